@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The shared state of the whole program: every window reads and writes it directly.
+struct Global {
+    QString CdDrive;
+    QString PackageName;
+    QString SourceDir;
+    QString DestDir;
+    QString TextureDir;
+    QString SceneryDir;
+    QString MenuCategory;
+    QString CopyStage;
+    QString MsgText;
+    qint16 MsgAnswer = 0;
+};
+
+extern Global GLOBAL;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/drives.h"
+
+#include <QListWidget>
+
+// The directory list: the path from the drive's root down to the current folder, indented,
+// then that folder's sub-folders sorted ignoring case. A double click or Enter opens a
+// folder and raises Change; a single click only selects. Opens on the current directory.
+class DirListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirListBox(QWidget *parent);
+
+    // The whole path of the folder shown, such as "C:\FS98" or "D:\".
+    QString Path() const { return path_; }
+    // A drive ("c:", "d: [label]") moves to that drive's current directory; a path opens
+    // that folder. Raises Change when the path changes. On a failure nothing changes.
+    drives::Status setPath(const QString &path);
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void openItem(QListWidgetItem *item);
+    drives::Status show(const QString &path);
+
+    QString path_;
+};

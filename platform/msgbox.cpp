@@ -1,0 +1,93 @@
+#include "platform/msgbox.h"
+
+#include "app/settings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace msgbox {
+namespace {
+
+Responder &responder() {
+    static Responder current;
+    return current;
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0x70) {
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct Button {
+    QString caption;
+    QMessageBox::ButtonRole role;
+    int answer;
+};
+
+std::vector<Button> buttonsOf(int style) {
+    switch (style & 0x7) {
+    case 1:
+        return {{"OK", QMessageBox::AcceptRole, OK}, {"Cancel", QMessageBox::RejectRole, Cancel}};
+    case 4:
+        return {{"&Yes", QMessageBox::YesRole, Yes}, {"&No", QMessageBox::NoRole, No}};
+    default:
+        return {{"OK", QMessageBox::AcceptRole, OK}};
+    }
+}
+
+int showReal(const Box &box) {
+    QMessageBox dialog(iconOf(box.style), box.title, box.text, QMessageBox::NoButton,
+                       QApplication::activeWindow());
+    dialog.setObjectName("MsgBox");
+    dialog.setTextFormat(Qt::PlainText);
+    const auto buttons = buttonsOf(box.style);
+    std::vector<std::pair<QAbstractButton *, int>> answers;
+    for (const auto &button : buttons) {
+        QPushButton *pushButton = dialog.addButton(button.caption, button.role);
+        answers.emplace_back(pushButton, button.answer);
+    }
+    dialog.setDefaultButton(static_cast<QPushButton *>(answers.front().first));
+    dialog.setEscapeButton(answers.back().first);
+    dialog.exec();
+    for (const auto &[pushButton, answer] : answers)
+        if (dialog.clickedButton() == pushButton)
+            return answer;
+    return escapeAnswer(box.style);
+}
+
+} // namespace
+
+void setResponder(Responder next) { responder() = std::move(next); }
+
+int escapeAnswer(int style) {
+    switch (style & 0x7) {
+    case 1:
+        return Cancel;
+    case 4:
+        return No;
+    default:
+        return OK;
+    }
+}
+
+} // namespace msgbox
+
+int MsgBox(const QString &text, int style, const QString &title) {
+    const msgbox::Box box{text, style, title};
+    if (msgbox::responder())
+        return msgbox::responder()(box);
+    return msgbox::showReal(box);
+}
+
+int MsgBox(const QString &text, int style) {
+    return MsgBox(text, style, QString::fromUtf8(settings::ApplicationTitle));
+}

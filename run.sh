@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the program, makes the sample disc and FS98 folder, and starts the menu from the disc.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+bash tools/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target veltrane
+sample=$root/build/sample
+[ -d "$sample/disc" ] || bash tools/make-sample-disc.sh "$sample"
+echo "Sample disc: $sample/disc   Sample FS98 folder: $sample/FS98"
+
+cd "$sample/disc"
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$root/build/veltrane"
+fi
+
+echo "No display (\$DISPLAY is unset): starting the menu on a virtual X server."
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $menu $wm $xvfb 2>/dev/null || true' EXIT INT TERM
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+"$root/build/veltrane" &
+menu=$!
+sleep 3
+import -display "$display" -window root "$sample/menu.png"
+echo "Screenshot of the main menu: $sample/menu.png"
+echo "The menu runs on display $display; press Ctrl+C to stop it."
+wait $menu
