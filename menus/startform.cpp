@@ -6,4 +6,6 @@
 // Placeholder until the main menu lands.
 Startform::Startform() : Form("Startform") {}
 
-void Startform::Form_Load() { GLOBAL.CdDrive = drives::table().CurDir().left(2); }
+void Startform::Form_Load() {
+    GLOBAL.CdDrive = drives::table().CurDir().left(2);
+}

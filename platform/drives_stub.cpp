@@ -6,6 +6,10 @@ DriveTable &table() {
     static DriveTable machine;
     return machine;
 }
-DriveTable defaultTable(const QString &) { return {}; }
-QString DriveTable::CurDir() const { return "D:\\"; }
+DriveTable defaultTable(const QString &) {
+    return {};
+}
+QString DriveTable::CurDir() const {
+    return "D:\\";
+}
 } // namespace drives

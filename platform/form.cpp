@@ -92,7 +92,9 @@ void Form::setBackgroundPicture(const QPixmap &picture) {
     static_cast<ClientArea *>(client_)->setPicture(picture);
 }
 
-void Form::setProgramIcon() { setWindowIcon(QIcon(":/assets/icon.png")); }
+void Form::setProgramIcon() {
+    setWindowIcon(QIcon(":/assets/icon.png"));
+}
 
 QPointF Form::centredTwips(QSizeF screenTwips, QSizeF outerTwips) {
     const double left = (screenTwips.width() - outerTwips.width()) / 2;
@@ -106,9 +108,9 @@ void Form::centre() {
         return;
     const QRect full = display->geometry();
     const QSize outer = frameGeometry().size();
-    const QPointF place = centredTwips(
-        QSizeF(twips::fromPixels(full.width()), twips::fromPixels(full.height())),
-        QSizeF(twips::fromPixels(outer.width()), twips::fromPixels(outer.height())));
+    const QPointF place =
+        centredTwips(QSizeF(twips::fromPixels(full.width()), twips::fromPixels(full.height())),
+                     QSizeF(twips::fromPixels(outer.width()), twips::fromPixels(outer.height())));
     move(full.left() + static_cast<int>(place.x() / twips::PerPixel),
          full.top() + static_cast<int>(place.y() / twips::PerPixel));
 }
@@ -133,7 +135,9 @@ void Form::SetFocus() {
     activateWindow();
 }
 
-void Form::requestClose() { close(); }
+void Form::requestClose() {
+    close();
+}
 
 void Form::closeEvent(QCloseEvent *event) {
     event->ignore();

@@ -32,7 +32,9 @@ Form *find(std::type_index type) {
     return it == registry().end() ? nullptr : it->second.get();
 }
 
-void add(std::type_index type, Form *form) { registry()[type].reset(form); }
+void add(std::type_index type, Form *form) {
+    registry()[type].reset(form);
+}
 
 } // namespace detail
 
@@ -59,7 +61,9 @@ void unloadAll() {
     registry().clear();
 }
 
-void flushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushUnloaded() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void endProgram() {
     unloadAll();

@@ -24,7 +24,9 @@ bool isLoaded(const Form *form);
 // Ends the program at once: every window closes, no unload procedure runs.
 void endProgram();
 
-template <class F> bool isLoaded() { return detail::find(typeid(F)) != nullptr; }
+template <class F> bool isLoaded() {
+    return detail::find(typeid(F)) != nullptr;
+}
 
 // Any use by name: loads the window hidden if needed (controls, then Form_Load).
 template <class F> F &form() {

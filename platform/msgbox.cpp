@@ -66,7 +66,9 @@ int showReal(const Box &box) {
 
 } // namespace
 
-void setResponder(Responder next) { responder() = std::move(next); }
+void setResponder(Responder next) {
+    responder() = std::move(next);
+}
 
 int escapeAnswer(int style) {
     switch (style & 0x7) {

@@ -9,11 +9,17 @@ namespace twips {
 
 inline constexpr double PerPixel = 15.0;
 
-inline int toPixels(double t) { return static_cast<int>(std::lround(t / PerPixel)); }
-inline double fromPixels(int px) { return px * PerPixel; }
+inline int toPixels(double t) {
+    return static_cast<int>(std::lround(t / PerPixel));
+}
+inline double fromPixels(int px) {
+    return px * PerPixel;
+}
 inline QRect rect(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
-inline QSize size(int width, int height) { return {toPixels(width), toPixels(height)}; }
+inline QSize size(int width, int height) {
+    return {toPixels(width), toPixels(height)};
+}
 
 } // namespace twips

@@ -4,7 +4,9 @@ BoxScript::BoxScript() {
     msgbox::setResponder([this](const msgbox::Box &box) { return respond(box); });
 }
 
-BoxScript::~BoxScript() { msgbox::setResponder({}); }
+BoxScript::~BoxScript() {
+    msgbox::setResponder({});
+}
 
 BoxScript &BoxScript::answer(std::initializer_list<int> answers) {
     for (int a : answers)

@@ -23,7 +23,9 @@ TempMachine::~TempMachine() {
     drives::table() = drives::DriveTable{};
 }
 
-void TempMachine::makeFolder(const QString &hostPath) { QDir().mkpath(hostPath); }
+void TempMachine::makeFolder(const QString &hostPath) {
+    QDir().mkpath(hostPath);
+}
 
 void TempMachine::writeFile(const QString &hostPath, const QByteArray &contents) {
     makeFolder(QFileInfo(hostPath).path());
@@ -35,7 +37,8 @@ void TempMachine::writeFile(const QString &hostPath, const QByteArray &contents)
 
 void TempMachine::writeInstaller(const QString &hostPath) {
     const QString name = QFileInfo(hostPath).fileName();
-    writeFile(hostPath, QStringLiteral("#!/bin/sh\necho %1 >> '%2'\n").arg(name, markLog()).toUtf8());
+    writeFile(hostPath,
+              QStringLiteral("#!/bin/sh\necho %1 >> '%2'\n").arg(name, markLog()).toUtf8());
     QFile::setPermissions(hostPath, QFile::permissions(hostPath) | QFile::ExeOwner |
                                         QFile::ExeGroup | QFile::ExeOther);
 }

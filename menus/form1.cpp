@@ -1,0 +1,3 @@
+#include "menus/form1.h"
+
+Form1::Form1() : Form("Form1") {}

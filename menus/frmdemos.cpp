@@ -1,0 +1,3 @@
+#include "menus/frmdemos.h"
+
+frmDemos::frmDemos() : Form("frmDemos") {}

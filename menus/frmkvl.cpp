@@ -1,0 +1,3 @@
+#include "menus/frmkvl.h"
+
+frmKVL::frmKVL() : Form("frmKVL") {}

@@ -1,0 +1,3 @@
+#include "menus/navtools.h"
+
+NavTools::NavTools() : Form("NavTools") {}

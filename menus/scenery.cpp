@@ -1,0 +1,3 @@
+#include "menus/scenery.h"
+
+Scenery::Scenery() : Form("Scenery") {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/form.h"
+
+// Placeholder window; its own issue builds it.
+class Scenery : public Form {
+    Q_OBJECT
+public:
+    Scenery();
+};

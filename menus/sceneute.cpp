@@ -1,0 +1,3 @@
+#include "menus/sceneute.h"
+
+SceneUte::SceneUte() : Form("SceneUte") {}
