@@ -2,6 +2,8 @@
 
 #include "platform/form.h"
 
+#include <QPointer>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,4 +43,12 @@ protected:
 private:
     void DisableMenuForm();
     void EnableMenuForm();
+
+    void createTexts();
+    void createLists();
+    void createButtons();
+    void setTabOrderAndKeys();
+
+    // The menu window that DisableMenuForm disabled at load; enabled again at every close.
+    QPointer<Form> disabledAtLoad_;
 };
