@@ -1,0 +1,407 @@
+#include "platform/drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace drives {
+
+namespace {
+
+constexpr int FileNotFound = 53;
+constexpr int DeviceIoError = 57;
+constexpr int DiskFull = 61;
+constexpr int PathFileAccessError = 75;
+constexpr int PathNotFound = 76;
+// Failures without a number of the platform's own: this base plus errno.
+constexpr int HostErrorBase = 1000;
+
+Error error(int number) {
+    return {number, describe(number)};
+}
+
+// The platform's number for a failed host call. `missingFile` is the number for ENOENT:
+// 53 where the folder is known to exist, 76 where a folder on the way may be missing.
+Error fromErrno(int err, int missingFile = PathNotFound) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return error(DiskFull);
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return error(PathFileAccessError);
+    case ENOENT:
+        return error(missingFile);
+    case ENOTDIR:
+        return error(PathNotFound);
+    case EIO:
+        return error(DeviceIoError);
+    default:
+        return error(HostErrorBase + err);
+    }
+}
+
+QByteArray host(const QString &path) {
+    return QFile::encodeName(path);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    void adopt(int fd) { fd_ = fd; }
+    // Closes now and returns close's errno, 0 on success.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+bool isFolder(const QByteArray &hostPath) {
+    struct stat info {};
+    return ::stat(hostPath.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The entry of `folder` that `name` names: the exact name when it exists, else the first
+// name in byte order that equals it ignoring case.
+std::optional<QString> findEntry(const QString &folder, const QString &name) {
+    struct stat info {};
+    if (::lstat(host(folder + "/" + name).constData(), &info) == 0)
+        return name;
+    DIR *dir = ::opendir(host(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    std::optional<QByteArray> best;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        if (QString::compare(QFile::decodeName(raw), name, Qt::CaseInsensitive) == 0 &&
+            (!best || raw < *best))
+            best = raw;
+    }
+    ::closedir(dir);
+    if (!best)
+        return std::nullopt;
+    return QFile::decodeName(*best);
+}
+
+// The components of a DOS path after the drive, with "." and ".." applied to `start`.
+QStringList applyPath(QStringList start, const QString &path) {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    for (const QString &part : path.split(separators, Qt::SkipEmptyParts)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!start.isEmpty())
+                start.removeLast();
+            continue;
+        }
+        start.append(part);
+    }
+    return start;
+}
+
+bool isSeparator(QChar c) {
+    return c == '\\' || c == '/';
+}
+
+bool hasDrive(const QString &path) {
+    return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+QString hostJoin(const QString &folder, const QString &name) {
+    return folder.endsWith('/') ? folder + name : folder + "/" + name;
+}
+
+Resolved rootOf(const Drive &drive) {
+    return {drive.letter, QString(drive.letter) + ":\\", drive.hostFolder};
+}
+
+// Moves the bytes of `in` to `out` with the kernel's copy where it can.
+int copyBytes(int in, int out) {
+    constexpr size_t chunk = size_t(1) << 30;
+    auto fallsBack = [](int err) {
+        return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM;
+    };
+    bool first = true;
+    for (;;) {
+        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
+        if (moved > 0) {
+            first = false;
+            continue;
+        }
+        if (moved == 0 && !first)
+            return 0;
+        if (moved < 0 && (!first || !fallsBack(errno)))
+            return errno;
+        break;
+    }
+    for (;;) {
+        const ssize_t moved = ::sendfile(out, in, nullptr, chunk);
+        if (moved > 0) {
+            first = false;
+            continue;
+        }
+        if (moved == 0 && !first)
+            return 0;
+        if (moved < 0 && (!first || !fallsBack(errno)))
+            return errno;
+        break;
+    }
+    QByteArray buffer(128 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.constData() + done, got - done);
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            done += put;
+        }
+    }
+}
+
+// Creates a hidden, unique temporary file in `folder`, with the mode a new file gets.
+std::variant<QByteArray, Error> createTemporary(const QString &folder, Fd &fd) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral(".~copy-%1.tmp")
+                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
+        const QByteArray path = host(hostJoin(folder, name));
+        const int opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (opened >= 0) {
+            fd.adopt(opened);
+            return path;
+        }
+        if (errno != EEXIST)
+            return fromErrno(errno);
+    }
+    return fromErrno(EEXIST);
+}
+
+Status writeTemporary(int in, const QString &folder, const QByteArray &destination) {
+    Fd out;
+    auto created = createTemporary(folder, out);
+    if (auto *failed = std::get_if<Error>(&created))
+        return *failed;
+    const QByteArray temporary = std::get<QByteArray>(created);
+    int err = copyBytes(in, out.get());
+    if (err == 0 && ::fsync(out.get()) != 0)
+        err = errno;
+    if (const int closed = out.close(); err == 0)
+        err = closed;
+    if (err == 0 && ::rename(temporary.constData(), destination.constData()) != 0)
+        err = errno;
+    if (err == 0)
+        return {};
+    ::unlink(temporary.constData());
+    return fromErrno(err);
+}
+
+} // namespace
+
+void DriveTable::addDrive(QChar letter, const QString &hostFolder, const QString &label) {
+    const QChar upper = letter.toUpper();
+    drives_[upper] = Drive{upper, QDir::cleanPath(QDir(hostFolder).absolutePath()), label};
+    currentDirs_[upper] = QString();
+}
+
+QList<Drive> DriveTable::list() const {
+    QList<Drive> result;
+    for (const auto &[letter, drive] : drives_)
+        result.append(drive);
+    return result;
+}
+
+std::optional<Drive> DriveTable::drive(QChar letter) const {
+    const auto found = drives_.find(letter.toUpper());
+    if (found == drives_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void DriveTable::setCurrentDrive(QChar letter) {
+    if (drives_.count(letter.toUpper()))
+        current_ = letter.toUpper();
+}
+
+QString DriveTable::CurDir() const {
+    return CurDir(current_);
+}
+
+QString DriveTable::CurDir(QChar letter) const {
+    const auto found = currentDirs_.find(letter.toUpper());
+    if (found == currentDirs_.end())
+        return {};
+    return QString(letter.toUpper()) + ":\\" + found->second;
+}
+
+std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
+    if (path.isEmpty())
+        return error(PathNotFound);
+    const QChar letter = hasDrive(path) ? path[0].toUpper() : current_;
+    const QString rest = hasDrive(path) ? path.mid(2) : path;
+    const auto found = drives_.find(letter);
+    if (found == drives_.end())
+        return error(PathNotFound);
+    const QStringList start = !rest.isEmpty() && isSeparator(rest[0])
+                                  ? QStringList{}
+                                  : currentDirs_.at(letter).split('\\', Qt::SkipEmptyParts);
+    const QStringList parts = applyPath(start, rest);
+
+    Resolved resolved = rootOf(found->second);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
+        if (!isFolder(host(resolved.hostPath)))
+            return error(PathNotFound);
+        const std::optional<QString> entry = findEntry(resolved.hostPath, parts[i]);
+        if (!entry && !last)
+            return error(PathNotFound);
+        const QString name = entry.value_or(parts[i]);
+        resolved.hostPath = hostJoin(resolved.hostPath, name);
+        resolved.dosPath += (i == 0 ? "" : "\\") + name;
+    }
+    return resolved;
+}
+
+Status DriveTable::ChDir(const QString &path) {
+    const auto resolved = resolve(path);
+    if (auto *failed = std::get_if<Error>(&resolved))
+        return *failed;
+    const Resolved &folder = std::get<Resolved>(resolved);
+    if (!isFolder(host(folder.hostPath)))
+        return error(PathNotFound);
+    currentDirs_[folder.drive] = folder.dosPath.mid(3);
+    return {};
+}
+
+Status DriveTable::MkDir(const QString &path) {
+    const auto resolved = resolve(path);
+    if (auto *failed = std::get_if<Error>(&resolved))
+        return *failed;
+    if (::mkdir(host(std::get<Resolved>(resolved).hostPath).constData(), 0777) != 0)
+        return fromErrno(errno);
+    return {};
+}
+
+Status DriveTable::FileCopy(const QString &source, const QString &destination) {
+    const auto from = resolve(source);
+    if (auto *failed = std::get_if<Error>(&from))
+        return *failed;
+    const auto to = resolve(destination);
+    if (auto *failed = std::get_if<Error>(&to))
+        return *failed;
+
+    Fd in(::open(host(std::get<Resolved>(from).hostPath).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return fromErrno(errno, FileNotFound);
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0)
+        return fromErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        return fromErrno(EISDIR);
+
+    const QString target = std::get<Resolved>(to).hostPath;
+    const QByteArray targetHost = host(target);
+    if (isFolder(targetHost))
+        return fromErrno(EISDIR);
+    return writeTemporary(in.get(), QFileInfo(target).path(), targetHost);
+}
+
+std::variant<QStringList, Error> DriveTable::subFolders(const QString &path) const {
+    const auto resolved = resolve(path);
+    if (auto *failed = std::get_if<Error>(&resolved))
+        return *failed;
+    const QString folder = std::get<Resolved>(resolved).hostPath;
+    DIR *dir = ::opendir(host(folder).constData());
+    if (!dir)
+        return fromErrno(errno);
+    QList<QByteArray> names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw != "." && raw != ".." && isFolder(host(folder) + "/" + raw))
+            names.append(raw);
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(dir);
+    if (err != 0)
+        return fromErrno(err);
+    std::sort(names.begin(), names.end());
+    QStringList result;
+    for (const QByteArray &raw : names)
+        result.append(QFile::decodeName(raw));
+    return result;
+}
+
+DriveTable &table() {
+    static DriveTable machine;
+    return machine;
+}
+
+DriveTable defaultTable(const QString &startFolder) {
+    DriveTable result;
+    result.addDrive('C', "/");
+    const QString folder = QDir::cleanPath(QDir(startFolder).absolutePath());
+    result.addDrive('D', folder, QFileInfo(folder).fileName().toUpper());
+    result.setCurrentDrive('D');
+    return result;
+}
+
+QString describe(int number) {
+    switch (number) {
+    case FileNotFound:
+        return QStringLiteral("File not found");
+    case DeviceIoError:
+        return QStringLiteral("Device I/O error");
+    case DiskFull:
+        return QStringLiteral("Disk full");
+    case PathFileAccessError:
+        return QStringLiteral("Path/File access error");
+    case PathNotFound:
+        return QStringLiteral("Path not found");
+    }
+    if (number > HostErrorBase) {
+        if (const char *text = ::strerrordesc_np(number - HostErrorBase))
+            return QString::fromLocal8Bit(text);
+    }
+    return QStringLiteral("Application-defined or object-defined error");
+}
+
+} // namespace drives
