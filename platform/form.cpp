@@ -70,8 +70,10 @@ void Form::setMenuBarHeight(int pixels) {
 }
 
 void Form::applySize() {
-    client_->setGeometry(0, menuBarHeight_, clientSize_.width(), clientSize_.height());
-    const QSize outer(clientSize_.width(), clientSize_.height() + menuBarHeight_);
+    // Until the client size is set it is empty, not Qt's invalid size.
+    const QSize client = clientSize_.expandedTo(QSize(0, 0));
+    client_->setGeometry(0, menuBarHeight_, client.width(), client.height());
+    const QSize outer(client.width(), client.height() + menuBarHeight_);
     if (frame_.border == Border::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

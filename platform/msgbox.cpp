@@ -84,12 +84,13 @@ int escapeAnswer(int style) {
 } // namespace msgbox
 
 int MsgBox(const QString &text, int style, const QString &title) {
-    const msgbox::Box box{text, style, title};
+    const msgbox::Box box{text, style,
+                          title.isEmpty() ? QString::fromUtf8(settings::ApplicationTitle) : title};
     if (msgbox::responder())
         return msgbox::responder()(box);
     return msgbox::showReal(box);
 }
 
 int MsgBox(const QString &text, int style) {
-    return MsgBox(text, style, QString::fromUtf8(settings::ApplicationTitle));
+    return MsgBox(text, style, QString());
 }
