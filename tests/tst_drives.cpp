@@ -1,0 +1,552 @@
+#include "platform/drives.h"
+#include "support/machine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int number(const drives::Status &status) {
+    return status ? status->number : 0;
+}
+
+template <typename T> int number(const std::variant<T, drives::Error> &result) {
+    const auto *failed = std::get_if<drives::Error>(&result);
+    return failed ? failed->number : 0;
+}
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char &byte : bytes)
+        byte = char(generator.generate());
+    return bytes;
+}
+
+QByteArray contents(const QString &hostPath) {
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList entries(const QString &hostPath) {
+    return QDir(hostPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
+}
+
+// Runs the scope as an ordinary user when the suite runs as root, so that permissions count.
+class Unprivileged {
+public:
+    Unprivileged() : dropped_(::geteuid() == 0) {
+        if (dropped_ && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
+            qFatal("cannot drop privileges");
+    }
+    ~Unprivileged() {
+        if (dropped_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot restore privileges");
+    }
+
+private:
+    bool dropped_;
+};
+
+// The suite's own mount namespace, entered once; false when it can't be.
+bool privateMounts() {
+    static const bool entered = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return entered;
+}
+
+// A small tmpfs mounted on a folder for the scope.
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, const char *options) : folder_(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// Writes to a file until the disk is full; returns the bytes written.
+qint64 fillUp(const QString &hostPath) {
+    QFile file(hostPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 0;
+    const QByteArray block(4096, 'x');
+    qint64 written = 0;
+    while (file.write(block) == block.size())
+        written += block.size();
+    return written;
+}
+
+} // namespace
+
+class TestDrives : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resolvesPaths_data();
+    void resolvesPaths();
+    void neverLeavesTheDrive();
+    void keepsACurrentDirectoryPerDrive();
+    void defaultTableStartsOnTheDisc();
+
+    void reportsErrors_data();
+    void reportsErrors();
+    void describesErrors();
+    void permissionsGiveAccessErrors_data();
+    void permissionsGiveAccessErrors();
+    void readOnlyDiskGivesAccessErrors();
+    void fullDiskKeepsTheEarlierFile_data();
+    void fullDiskKeepsTheEarlierFile();
+    void fullDiskStopsMakeFolder();
+
+    void copiesLargeFileExactly();
+    void overwritesLongerFileWithShorter();
+    void copiesFilesTheKernelCannotCopy();
+    void listsSubFolders();
+
+private:
+    std::unique_ptr<TempMachine> machine;
+    drives::DriveTable &table() { return drives::table(); }
+};
+
+void TestDrives::init() {
+    machine = std::make_unique<TempMachine>();
+    const QString d = machine->d();
+    TempMachine::makeFolder(d + "/FS98/Aircraft");
+    TempMachine::writeFile(d + "/FS98/Aircraft/readme.TXT", "read me");
+    for (const char *name : {"mixed", "Mixed", "MIXED"})
+        TempMachine::makeFolder(d + "/" + name);
+    TempMachine::makeFolder(machine->c() + "/Tools/bin");
+}
+
+void TestDrives::cleanup() {
+    machine.reset();
+}
+
+void TestDrives::resolvesPaths_data() {
+    QTest::addColumn<QString>("changeTo");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("dosPath");
+
+    QTest::newRow("full path, exact case") << ""
+                                           << "D:\\FS98\\Aircraft"
+                                           << "D:\\FS98\\Aircraft";
+    QTest::newRow("full path, other case") << ""
+                                           << "d:\\fs98\\AIRCRAFT"
+                                           << "D:\\FS98\\Aircraft";
+    QTest::newRow("file takes the host's case") << ""
+                                                << "D:\\fs98\\aircraft\\README.txt"
+                                                << "D:\\FS98\\Aircraft\\readme.TXT";
+    QTest::newRow("exact match wins: lower") << ""
+                                             << "D:\\mixed"
+                                             << "D:\\mixed";
+    QTest::newRow("exact match wins: capital") << ""
+                                               << "D:\\Mixed"
+                                               << "D:\\Mixed";
+    QTest::newRow("no exact match: first in byte order") << ""
+                                                         << "D:\\mIxEd"
+                                                         << "D:\\MIXED";
+    QTest::newRow("missing last part keeps its case") << ""
+                                                      << "D:\\fs98\\NewFolder"
+                                                      << "D:\\FS98\\NewFolder";
+    QTest::newRow("forward slashes") << ""
+                                     << "D:/fs98/aircraft"
+                                     << "D:\\FS98\\Aircraft";
+    QTest::newRow("mixed separators") << ""
+                                      << "D:\\fs98/aircraft\\"
+                                      << "D:\\FS98\\Aircraft";
+    QTest::newRow("doubled separators") << ""
+                                        << "D:\\\\fs98\\\\aircraft"
+                                        << "D:\\FS98\\Aircraft";
+    QTest::newRow("dot") << ""
+                         << "D:\\.\\fs98\\.\\aircraft\\."
+                         << "D:\\FS98\\Aircraft";
+    QTest::newRow("dot dot") << ""
+                             << "D:\\fs98\\aircraft\\..\\..\\mixed"
+                             << "D:\\mixed";
+    QTest::newRow("dot dot over a missing folder") << ""
+                                                   << "D:\\nosuch\\..\\fs98"
+                                                   << "D:\\FS98";
+    QTest::newRow("dot dot at the root") << ""
+                                         << "D:\\..\\..\\fs98"
+                                         << "D:\\FS98";
+    QTest::newRow("drive root") << ""
+                                << "C:\\"
+                                << "C:\\";
+    QTest::newRow("rooted on the current drive") << ""
+                                                 << "\\fs98"
+                                                 << "D:\\FS98";
+    QTest::newRow("rooted with a slash") << ""
+                                         << "/fs98/aircraft"
+                                         << "D:\\FS98\\Aircraft";
+    QTest::newRow("relative to the root") << ""
+                                          << "fs98\\aircraft"
+                                          << "D:\\FS98\\Aircraft";
+    QTest::newRow("relative to the current directory") << "D:\\fs98"
+                                                       << "aircraft"
+                                                       << "D:\\FS98\\Aircraft";
+    QTest::newRow("relative dot dot") << "D:\\fs98\\aircraft"
+                                      << "..\\..\\..\\mixed"
+                                      << "D:\\mixed";
+    QTest::newRow("rooted ignores the current directory") << "D:\\fs98"
+                                                          << "\\mixed"
+                                                          << "D:\\mixed";
+    QTest::newRow("drive alone: its current directory") << "C:\\tools"
+                                                        << "c:"
+                                                        << "C:\\Tools";
+    QTest::newRow("drive-relative") << "C:\\tools"
+                                    << "c:BIN"
+                                    << "C:\\Tools\\bin";
+    QTest::newRow("other drive's current directory stays") << "C:\\tools"
+                                                           << "fs98"
+                                                           << "D:\\FS98";
+}
+
+void TestDrives::resolvesPaths() {
+    QFETCH(QString, changeTo);
+    QFETCH(QString, path);
+    QFETCH(QString, dosPath);
+    if (!changeTo.isEmpty())
+        QCOMPARE(number(table().ChDir(changeTo)), 0);
+
+    const auto result = table().resolve(path);
+    QCOMPARE(number(result), 0);
+    const drives::Resolved resolved = std::get<drives::Resolved>(result);
+    QCOMPARE(resolved.dosPath, dosPath);
+    QCOMPARE(resolved.drive, dosPath[0]);
+    const QString root = dosPath[0] == 'C' ? machine->c() : machine->d();
+    const QString below = dosPath.mid(3).replace('\\', '/');
+    QCOMPARE(resolved.hostPath, below.isEmpty() ? root : root + "/" + below);
+}
+
+void TestDrives::neverLeavesTheDrive() {
+    table().addDrive('E', machine->d() + "/FS98");
+    const auto result = table().resolve("E:\\aircraft\\..\\..\\..\\mixed");
+    QCOMPARE(std::get<drives::Resolved>(result).dosPath, "E:\\mixed");
+    QCOMPARE(std::get<drives::Resolved>(result).hostPath, machine->d() + "/FS98/mixed");
+    QCOMPARE(number(table().ChDir("E:\\..\\mixed")), 76);
+    QCOMPARE(number(table().FileCopy("E:\\..\\..\\FS98\\Aircraft\\readme.txt", "D:\\x.txt")), 76);
+    QCOMPARE(number(table().FileCopy("E:\\..\\..\\Aircraft\\readme.txt", "E:\\..\\x.txt")), 0);
+    QVERIFY(QFile::exists(machine->d() + "/FS98/x.txt"));
+}
+
+void TestDrives::keepsACurrentDirectoryPerDrive() {
+    QCOMPARE(table().CurDir(), "D:\\");
+    QCOMPARE(number(table().ChDir("c:\\tools\\BIN")), 0);
+    QCOMPARE(table().currentDrive(), 'D');
+    QCOMPARE(table().CurDir(), "D:\\");
+    QCOMPARE(table().CurDir('c'), "C:\\Tools\\bin");
+
+    QCOMPARE(number(table().ChDir("\\fs98")), 0);
+    QCOMPARE(table().CurDir(), "D:\\FS98");
+    QCOMPARE(table().CurDir('C'), "C:\\Tools\\bin");
+
+    table().setCurrentDrive('c');
+    QCOMPARE(table().CurDir(), "C:\\Tools\\bin");
+    QCOMPARE(std::get<drives::Resolved>(table().resolve("..")).dosPath, "C:\\Tools");
+    QCOMPARE(std::get<drives::Resolved>(table().resolve("\\")).dosPath, "C:\\");
+
+    QCOMPARE(number(table().ChDir("C:\\nosuch")), 76);
+    QCOMPARE(table().CurDir(), "C:\\Tools\\bin");
+}
+
+void TestDrives::defaultTableStartsOnTheDisc() {
+    const QString start = machine->d() + "/Veltrane98";
+    TempMachine::makeFolder(start);
+    const drives::DriveTable fresh = drives::defaultTable(start);
+
+    QCOMPARE(fresh.currentDrive(), 'D');
+    QCOMPARE(fresh.CurDir(), "D:\\");
+    QCOMPARE(fresh.drive('d')->hostFolder, start);
+    QCOMPARE(fresh.drive('D')->label, "VELTRANE98");
+    QCOMPARE(fresh.drive('C')->hostFolder, "/");
+    QCOMPARE(fresh.list().size(), 2);
+    QCOMPARE(fresh.list().first().letter, 'C');
+}
+
+void TestDrives::reportsErrors_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("change into the empty path") << "chdir"
+                                                << ""
+                                                << "" << 76;
+    QTest::newRow("change into a missing folder") << "chdir"
+                                                  << "D:\\nosuch"
+                                                  << "" << 76;
+    QTest::newRow("change into a file") << "chdir"
+                                        << "D:\\fs98\\aircraft\\readme.txt"
+                                        << "" << 76;
+    QTest::newRow("change onto an unknown drive") << "chdir"
+                                                  << "Q:\\"
+                                                  << "" << 76;
+    QTest::newRow("change below a missing folder") << "chdir"
+                                                   << "D:\\nosuch\\deeper"
+                                                   << "" << 76;
+    QTest::newRow("make an existing folder") << "mkdir"
+                                             << "D:\\FS98"
+                                             << "" << 75;
+    QTest::newRow("make a folder that exists in other case") << "mkdir"
+                                                             << "d:\\fs98"
+                                                             << "" << 75;
+    QTest::newRow("make a folder over a file") << "mkdir"
+                                               << "D:\\fs98\\aircraft\\readme.txt"
+                                               << "" << 75;
+    QTest::newRow("make a drive's root") << "mkdir"
+                                         << "D:\\"
+                                         << "" << 75;
+    QTest::newRow("make a folder whose parent is missing") << "mkdir"
+                                                           << "D:\\nosuch\\new"
+                                                           << "" << 76;
+    QTest::newRow("make the empty path") << "mkdir"
+                                         << ""
+                                         << "" << 76;
+    QTest::newRow("copy a missing file") << "copy"
+                                         << "D:\\fs98\\nosuch.dat"
+                                         << "C:\\x.dat" << 53;
+    QTest::newRow("copy from a missing folder") << "copy"
+                                                << "D:\\nosuch\\a.dat"
+                                                << "C:\\x.dat" << 76;
+    QTest::newRow("copy into a missing folder") << "copy"
+                                                << "D:\\fs98\\aircraft\\readme.txt"
+                                                << "C:\\nosuch\\x.dat" << 76;
+    QTest::newRow("copy onto a folder") << "copy"
+                                        << "D:\\fs98\\aircraft\\readme.txt"
+                                        << "C:\\Tools" << 75;
+    QTest::newRow("copy a folder") << "copy"
+                                   << "D:\\fs98\\aircraft"
+                                   << "C:\\x.dat" << 75;
+    QTest::newRow("copy from an unknown drive") << "copy"
+                                                << "Q:\\a.dat"
+                                                << "C:\\x.dat" << 76;
+    QTest::newRow("list a missing folder") << "list"
+                                           << "D:\\nosuch"
+                                           << "" << 76;
+    QTest::newRow("list a file") << "list"
+                                 << "D:\\fs98\\aircraft\\readme.txt"
+                                 << "" << 76;
+}
+
+void TestDrives::reportsErrors() {
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    QFETCH(QString, other);
+    QFETCH(int, expected);
+    const QString curDirBefore = table().CurDir();
+
+    int got = 0;
+    if (operation == "chdir")
+        got = number(table().ChDir(path));
+    else if (operation == "mkdir")
+        got = number(table().MkDir(path));
+    else if (operation == "copy")
+        got = number(table().FileCopy(path, other));
+    else
+        got = number(table().subFolders(path));
+    QCOMPARE(got, expected);
+    QCOMPARE(table().CurDir(), curDirBefore);
+    QCOMPARE(entries(machine->c()), QStringList{"Tools"});
+}
+
+void TestDrives::describesErrors() {
+    QCOMPARE(drives::describe(53), "File not found");
+    QCOMPARE(drives::describe(61), "Disk full");
+    QCOMPARE(drives::describe(75), "Path/File access error");
+    QCOMPARE(drives::describe(76), "Path not found");
+    const auto failed = table().ChDir("D:\\nosuch");
+    QCOMPARE(failed->description, "Path not found");
+}
+
+void TestDrives::permissionsGiveAccessErrors_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("other");
+
+    QTest::newRow("make a folder in a read-only folder") << "mkdir"
+                                                         << "C:\\locked\\new"
+                                                         << "";
+    QTest::newRow("copy into a read-only folder") << "copy"
+                                                  << "C:\\open\\a.dat"
+                                                  << "C:\\locked\\a.dat";
+    QTest::newRow("copy over a file in a read-only folder") << "copy"
+                                                            << "C:\\open\\a.dat"
+                                                            << "C:\\locked\\old.dat";
+    QTest::newRow("copy an unreadable file") << "copy"
+                                             << "C:\\open\\secret.dat"
+                                             << "C:\\open\\b.dat";
+    QTest::newRow("list an unreadable folder") << "list"
+                                               << "C:\\hidden"
+                                               << "";
+}
+
+void TestDrives::permissionsGiveAccessErrors() {
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    QFETCH(QString, other);
+    const QString c = machine->c();
+    TempMachine::writeFile(c + "/open/a.dat", "new");
+    TempMachine::writeFile(c + "/open/secret.dat", "secret");
+    TempMachine::writeFile(c + "/locked/old.dat", "old");
+    TempMachine::makeFolder(c + "/hidden/inner");
+    ::chmod(QFile::encodeName(c).constData(), 0755);
+    ::chmod(QFile::encodeName(c + "/open").constData(), 0777);
+    ::chmod(QFile::encodeName(c + "/open/secret.dat").constData(), 0);
+    ::chmod(QFile::encodeName(c + "/locked").constData(), 0555);
+    ::chmod(QFile::encodeName(c + "/hidden").constData(), 0);
+
+    int got = 0;
+    {
+        Unprivileged user;
+        if (operation == "mkdir")
+            got = number(table().MkDir(path));
+        else if (operation == "copy")
+            got = number(table().FileCopy(path, other));
+        else
+            got = number(table().subFolders(path));
+    }
+    ::chmod(QFile::encodeName(c + "/locked").constData(), 0755);
+    ::chmod(QFile::encodeName(c + "/hidden").constData(), 0755);
+    QCOMPARE(got, 75);
+    QCOMPARE(entries(c + "/locked"), QStringList{"old.dat"});
+    QCOMPARE(contents(c + "/locked/old.dat"), "old");
+    QCOMPARE(entries(c + "/open"), QStringList({"a.dat", "secret.dat"}));
+}
+
+void TestDrives::readOnlyDiskGivesAccessErrors() {
+    if (!privateMounts())
+        QSKIP("needs root and a private mount namespace");
+    const QString folder = machine->c() + "/cdrom";
+    SmallDisk disc(folder, "size=256k");
+    QVERIFY(disc.mounted());
+    TempMachine::writeFile(folder + "/old.dat", "old");
+    QVERIFY(disc.makeReadOnly());
+    TempMachine::writeFile(machine->d() + "/new.dat", "new");
+
+    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\old.dat")), 75);
+    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\new.dat")), 75);
+    QCOMPARE(number(table().MkDir("C:\\cdrom\\folder")), 75);
+    QCOMPARE(entries(folder), QStringList{"old.dat"});
+    QCOMPARE(contents(folder + "/old.dat"), "old");
+
+    QCOMPARE(number(table().FileCopy("C:\\cdrom\\old.dat", "D:\\from-disc.dat")), 0);
+    QCOMPARE(contents(machine->d() + "/from-disc.dat"), "old");
+}
+
+void TestDrives::fullDiskKeepsTheEarlierFile_data() {
+    QTest::addColumn<bool>("fillFirst");
+    QTest::addColumn<QString>("destination");
+
+    QTest::newRow("overwrite on a full disk") << true << "C:\\full\\old.dat";
+    QTest::newRow("overwrite with too large a file") << false << "C:\\full\\old.dat";
+    QTest::newRow("new file on a full disk") << true << "C:\\full\\new.dat";
+    QTest::newRow("new file too large") << false << "C:\\full\\new.dat";
+}
+
+void TestDrives::fullDiskKeepsTheEarlierFile() {
+    QFETCH(bool, fillFirst);
+    QFETCH(QString, destination);
+    if (!privateMounts())
+        QSKIP("needs root and a private mount namespace");
+    const QString folder = machine->c() + "/full";
+    SmallDisk disk(folder, "size=256k");
+    QVERIFY(disk.mounted());
+    const QByteArray old = randomBytes(64 * 1024);
+    TempMachine::writeFile(folder + "/old.dat", old);
+    TempMachine::writeFile(machine->d() + "/big.dat", randomBytes(300 * 1024));
+    QStringList before{"old.dat"};
+    if (fillFirst) {
+        QVERIFY(fillUp(folder + "/filler") > 0);
+        before.prepend("filler");
+    }
+
+    const drives::Status status = table().FileCopy("D:\\big.dat", destination);
+    QCOMPARE(number(status), 61);
+    QCOMPARE(status->description, "Disk full");
+    QCOMPARE(contents(folder + "/old.dat"), old);
+    QCOMPARE(entries(folder), before);
+}
+
+void TestDrives::fullDiskStopsMakeFolder() {
+    if (!privateMounts())
+        QSKIP("needs root and a private mount namespace");
+    const QString folder = machine->c() + "/full";
+    SmallDisk disk(folder, "size=256k,nr_inodes=4");
+    QVERIFY(disk.mounted());
+    int made = 0;
+    while (QDir().mkdir(folder + "/f" + QString::number(made)))
+        ++made;
+    QVERIFY(made > 0);
+
+    QCOMPARE(number(table().MkDir("C:\\full\\more")), 61);
+    TempMachine::writeFile(machine->d() + "/a.dat", "a");
+    QCOMPARE(number(table().FileCopy("D:\\a.dat", "C:\\full\\a.dat")), 61);
+    QCOMPARE(entries(folder).size(), made);
+}
+
+void TestDrives::copiesLargeFileExactly() {
+    const QByteArray bytes = randomBytes(5 * 1024 * 1024 + 123);
+    TempMachine::writeFile(machine->d() + "/Disc/Large.BIN", bytes);
+    TempMachine::makeFolder(machine->c() + "/Dest");
+
+    QCOMPARE(number(table().FileCopy("D:\\disc\\large.bin", "C:\\dest\\Copy.bin")), 0);
+    QCOMPARE(contents(machine->c() + "/Dest/Copy.bin"), bytes);
+    QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"Copy.bin"});
+}
+
+void TestDrives::overwritesLongerFileWithShorter() {
+    TempMachine::writeFile(machine->d() + "/short.txt", "short");
+    TempMachine::writeFile(machine->c() + "/Dest/File.txt", randomBytes(200 * 1024));
+
+    QCOMPARE(number(table().FileCopy("D:\\short.txt", "C:\\dest\\file.TXT")), 0);
+    QCOMPARE(contents(machine->c() + "/Dest/File.txt"), "short");
+    QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"File.txt"});
+}
+
+void TestDrives::copiesFilesTheKernelCannotCopy() {
+    table().addDrive('P', "/proc");
+    const QByteArray expected = contents("/proc/version");
+    QVERIFY(!expected.isEmpty());
+
+    QCOMPARE(number(table().FileCopy("P:\\version", "D:\\version.txt")), 0);
+    QCOMPARE(contents(machine->d() + "/version.txt"), expected);
+}
+
+void TestDrives::listsSubFolders() {
+    TempMachine::makeFolder(machine->c() + "/Tools/Beta");
+    TempMachine::makeFolder(machine->c() + "/Tools/alpha");
+    TempMachine::writeFile(machine->c() + "/Tools/notes.txt", "notes");
+
+    const auto result = table().subFolders("c:\\TOOLS");
+    QCOMPARE(number(result), 0);
+    QCOMPARE(std::get<QStringList>(result), QStringList({"Beta", "alpha", "bin"}));
+}
+
+QTEST_GUILESS_MAIN(TestDrives)
+#include "tst_drives.moc"
