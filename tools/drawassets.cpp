@@ -477,7 +477,7 @@ QImage drawMagazine() {
     paintJet(painter, QPointF(104, 222), 104, -12, QColor(88, 96, 110), QColor(40, 60, 90));
 
     paintMagazineHeadline(painter, "COCKPIT CHECK", "12 panels tested", 84, 10);
-    paintMagazineHeadline(painter, "SCENERY SPECIAL", "Island hopping", 292, 0, 292);
+    paintMagazineHeadline(painter, "NEW SCENERY", "Island hopping", 292, 0, 292);
     paintMagazineHeadline(painter, "HOW TO", "Crosswind tips", 334, 0, 292);
     paintSubscriptionBox(painter);
     return image;
