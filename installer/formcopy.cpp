@@ -61,8 +61,8 @@ Form *menuFormNamedBy(const QString &category) {
 
 FormCopy::FormCopy() : Form("FormCopy") {
     setWindowTitle("Copy Files To Your Flight Simulator Directory...");
-    setFrame(Form::Frame{Border::FixedSingle, false, false, false});
     setClientTwips(6300, 4260);
+    setFrame(Form::Frame{Border::FixedSingle, false, false, false});
     setBackgroundPicture(QPixmap(":/assets/clouds.png"));
     setProgramIcon();
     createTexts();
