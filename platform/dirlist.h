@@ -10,6 +10,10 @@
 class DirListBox : public QListWidget {
     Q_OBJECT
 public:
+    // Each entry carries its folder's whole path and its depth below the drive's root.
+    static constexpr int PathRole = Qt::UserRole;
+    static constexpr int DepthRole = Qt::UserRole + 1;
+
     explicit DirListBox(QWidget *parent);
 
     // The whole path of the folder shown, such as "C:\FS98" or "D:\".
@@ -23,6 +27,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void openItem(QListWidgetItem *item);

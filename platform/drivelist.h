@@ -16,4 +16,7 @@ public:
 
 signals:
     void Change();
+
+private:
+    bool settingDrive_ = false;
 };
