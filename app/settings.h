@@ -21,8 +21,7 @@ inline constexpr auto ConverterLegalNotice =
     "Copyright (c) 1997 Microsoft Corporation. All rights reserved.";
 // The archiver's maker and its legal notice (1991 to 1997, naming the company).
 inline constexpr auto ArchiverCompany = "Quillon Archive Systems, Inc.";
-inline constexpr auto ArchiverLegalNotice =
-    " Copyright (c) 1991-1997 Quillon Archive Systems, Inc. ";
+inline constexpr auto ArchiverLegalNotice = "Copyright (c) 1991-1997 Quillon Archive Systems, Inc.";
 inline constexpr auto ArchiverWebAddress = "http://www.quillon.example";
 
 // The software firm whose demos the disc carries.

@@ -27,7 +27,7 @@ const QString ConverterPrompt =
     QString(4, ' ');
 
 const QString ArchiverPrompt =
-    "WinZip(R) version 6.3 (SR-1) Copyright (c) 1991-1997 Quillon Archive Systems, Inc. All "
+    "WinZip(R) version 6.3 (SR-1)Copyright (c) 1991-1997 Quillon Archive Systems, Inc.All "
     "Rights Reserved"
     "\n\n"
     "This version of WinZip is a shareware version. To obtain the licensed version, you will "
