@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <map>
 
 namespace forms {
@@ -67,7 +68,10 @@ void flushUnloaded() {
 
 void endProgram() {
     unloadAll();
-    QCoreApplication::exit(0);
+    // Only a running event loop can be ended; exiting with none running would make every
+    // later loop (a modal box's among them) return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 } // namespace forms

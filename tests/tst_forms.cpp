@@ -3,8 +3,10 @@
 #include "support/machine.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
     void centredTwips();
     void centreUsesScreenAndOuterSize();
     void endProgramRunsNoUnloadProcedure();
+    void endProgramEndsTheEventLoop();
+    void endProgramOutsideTheEventLoop();
     void mousePointer();
     void clientAreaInTwips_data();
     void clientAreaInTwips();
@@ -233,6 +237,34 @@ void TestForms::endProgramRunsNoUnloadProcedure() {
     forms::flushUnloaded();
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
+}
+
+void TestForms::endProgramEndsTheEventLoop() {
+    showAndWait(form<TestWindow>());
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, [] { forms::endProgram(); });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!forms::isLoaded<TestWindow>());
+}
+
+void TestForms::endProgramOutsideTheEventLoop() {
+    form<TestWindow>();
+    forms::endProgram();
+    QVERIFY(!forms::isLoaded<TestWindow>());
+
+    // A later event loop, such as a modal box's, still runs until it is left.
+    QEventLoop loop;
+    bool left = false;
+    QTimer::singleShot(50, &loop, [&] {
+        left = true;
+        loop.exit(7);
+    });
+    QCOMPARE(loop.exec(), 7);
+    QVERIFY(left);
 }
 
 void TestForms::mousePointer() {

@@ -18,7 +18,7 @@ const QString AppTitle = QString::fromUtf8(settings::ApplicationTitle);
 enum class Action { Click, Escape, CloseBox };
 
 // What the real box looked like while it was up.
-struct Seen {
+struct Seen : QObject {
     bool shown = false;
     QString text;
     QString title;
@@ -32,11 +32,12 @@ QString plain(const QString &caption) {
     return QString(caption).remove('&');
 }
 
-// Waits for the modal box, notes what it shows, then answers it.
+// Waits for the modal box, notes what it shows, then answers it. Waiting stops when `seen`
+// goes, with the test that made it.
 void answerBox(Seen *seen, Action action, const QString &caption) {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) {
-        QTimer::singleShot(10, [=] { answerBox(seen, action, caption); });
+        QTimer::singleShot(10, seen, [=] { answerBox(seen, action, caption); });
         return;
     }
     seen->shown = true;
@@ -163,7 +164,7 @@ void TestMsgBox::textKeepsLineFeeds() {
         QCOMPARE(script.texts(), QStringList({text}));
     }
     Seen seen;
-    QTimer::singleShot(0, [&] { answerBox(&seen, Action::Click, "OK"); });
+    QTimer::singleShot(0, &seen, [&] { answerBox(&seen, Action::Click, "OK"); });
     QCOMPARE(MsgBox(text, 0), 1);
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, text);
@@ -240,7 +241,7 @@ void TestMsgBox::realBox() {
     QFETCH(QString, defaultCaption);
 
     Seen seen;
-    QTimer::singleShot(0, [&] { answerBox(&seen, action, caption); });
+    QTimer::singleShot(0, &seen, [&] { answerBox(&seen, action, caption); });
     const QString text = "Do you want to go on?";
     const int got = title.isEmpty() ? MsgBox(text, style) : MsgBox(text, style, title);
 
