@@ -42,8 +42,8 @@ DirListBox::DirListBox(QWidget *parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     const drives::DriveTable &machine = drives::table();
-    if (show(machine.CurDir()))
-        show(QString(machine.currentDrive()) + ":\\");
+    if (showFolder(machine.CurDir()))
+        showFolder(QString(machine.currentDrive()) + ":\\");
 }
 
 drives::Status DirListBox::setPath(const QString &path) {
@@ -51,7 +51,7 @@ drives::Status DirListBox::setPath(const QString &path) {
     const QRegularExpressionMatch drive = driveEntry.match(path);
     const QString folder = drive.hasMatch() ? drives::table().CurDir(drive.captured(1)[0]) : path;
     const QString before = path_;
-    if (const drives::Status failed = show(folder))
+    if (const drives::Status failed = showFolder(folder))
         return failed;
     if (path_ != before)
         emit Change();
@@ -77,7 +77,7 @@ void DirListBox::openItem(QListWidgetItem *item) {
         setPath(item->data(PathRole).toString());
 }
 
-drives::Status DirListBox::show(const QString &path) {
+drives::Status DirListBox::showFolder(const QString &path) {
     const auto found = drives::table().resolve(path);
     if (const auto *failed = std::get_if<drives::Error>(&found))
         return *failed;

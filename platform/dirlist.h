@@ -31,7 +31,7 @@ protected:
 
 private:
     void openItem(QListWidgetItem *item);
-    drives::Status show(const QString &path);
+    drives::Status showFolder(const QString &path);
 
     QString path_;
 };
