@@ -60,8 +60,8 @@ void Form::setClientTwips(int width, int height) {
 }
 
 void Form::setPlaceTwips(int left, int top) {
-    // The designed place is that of the client area's top-left corner.
-    move(twips::toPixels(left), twips::toPixels(top));
+    // The designed place is that of the client area's top-left corner, not the frame's.
+    setGeometry(QRect(QPoint(twips::toPixels(left), twips::toPixels(top)), size()));
 }
 
 void Form::setMenuBarHeight(int pixels) {

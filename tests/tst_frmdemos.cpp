@@ -111,7 +111,7 @@ void tst_frmDemos::layout() {
     QVERIFY(!demos.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!demos.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(demos.minimumSize() != demos.maximumSize());
-    QCOMPARE(demos.pos(), DemosPlace);
+    QCOMPARE(demos.geometry().topLeft(), DemosPlace);
     QCOMPARE(demos.client()->size(), QSize(610, 223));
     // The columns: each button under its picture, Command4 under the third, Command3 under
     // the fourth.
@@ -428,7 +428,7 @@ void tst_frmDemos::reopensAnewAfterClose() {
     QVERIFY(first.isNull());
 
     frmDemos &again = openDemos();
-    QCOMPARE(again.pos(), DemosPlace);
+    QCOMPARE(again.geometry().topLeft(), DemosPlace);
     QCOMPARE(again.size(), QSize(610, 223));
     QCOMPARE(QApplication::focusWidget(), again.Command1);
 }

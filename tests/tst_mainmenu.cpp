@@ -474,7 +474,7 @@ void tst_MainMenu::form1ReopensAtDesignedPlaceAfterClose() {
     clickArea(menu, "Image6");
     QPointer<Form1> first = &form<Form1>();
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    QCOMPARE(first->pos(), Form1Place);
+    QCOMPARE(first->geometry().topLeft(), Form1Place);
     QCOMPARE(first->size(), Form1Size);
     first->move(40, 30);
     first->resize(500, 600);
@@ -485,7 +485,7 @@ void tst_MainMenu::form1ReopensAtDesignedPlaceAfterClose() {
     clickArea(menu, "Image6");
     Form1 &again = form<Form1>();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
-    QCOMPARE(again.pos(), Form1Place);
+    QCOMPARE(again.geometry().topLeft(), Form1Place);
     QCOMPARE(again.size(), Form1Size);
 }
 
