@@ -6,6 +6,7 @@
 #include "menus/navtools.h"
 #include "menus/scenery.h"
 #include "menus/sceneute.h"
+#include "platform/commandbutton.h"
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/forms.h"
@@ -20,15 +21,20 @@
 namespace {
 
 template <class Control>
-Control *addControl(QWidget *client, const char *name, int left, int top, int width, int height) {
-    auto *control = new Control(client);
-    control->setObjectName(name);
+Control *place(Control *control, int left, int top, int width, int height) {
     control->setGeometry(twips::rect(left, top, width, height));
     QFont font("MS Sans Serif");
     font.setPointSizeF(7.8);
     font.setBold(true);
     control->setFont(font);
     return control;
+}
+
+template <class Control>
+Control *addControl(QWidget *client, const char *name, int left, int top, int width, int height) {
+    auto *control = new Control(client);
+    control->setObjectName(name);
+    return place(control, left, top, width, height);
 }
 
 QLabel *addLabel(QWidget *client, const char *name, const QString &caption, int left, int top,
@@ -114,24 +120,15 @@ void FormCopy::createLists() {
 }
 
 void FormCopy::createButtons() {
-    cmdStart = addControl<QPushButton>(client(), "cmdStart", 3120, 3600, 1335, 375);
-    cmdStart->setText("&Start");
-    Command3 = addControl<QPushButton>(client(), "Command3", 4680, 3600, 1380, 375);
-    Command3->setText("&Cancel");
-    for (QPushButton *button : {cmdStart, Command3}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    cmdStart = place(new CommandButton("cmdStart", "&Start", client()), 3120, 3600, 1335, 375);
+    Command3 = place(new CommandButton("Command3", "&Cancel", client()), 4680, 3600, 1380, 375);
 
     connect(cmdStart, &QPushButton::clicked, this, &FormCopy::cmdStart_Click);
     connect(Command3, &QPushButton::clicked, this, &FormCopy::Command3_Click);
 }
 
 void FormCopy::setTabOrderAndKeys() {
-    setTabOrder(Drive1, Dir1);
-    setTabOrder(Dir1, Text1);
-    setTabOrder(Text1, Command3);
-    setTabOrder(Command3, cmdStart);
+    setTabOrderFirstToLast({Drive1, Dir1, Text1, Command3, cmdStart});
 
     // Command3 is the cancel button: Esc presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
