@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -625,6 +626,56 @@ private slots:
         QCOMPARE(filesIn(tree(machine_->c() + "/aircraft")).size(), 15);
     }
 
+    void sampleDisc_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("files");
+        QTest::newRow("pelca") << "pelca"
+                               << "\\demos\\pelca" << 17;
+        QTest::newRow("zvk") << "zvk"
+                             << "\\demos\\zvk" << 5;
+        for (const char *aircraft :
+             {"twinmust", "aeronca", "sattackr", "saber75", "javelin", "supsaber"})
+            QTest::newRow(aircraft) << aircraft << QString("\\PACKAGES\\") + aircraft << 15;
+        QTest::newRow("howard") << "howard"
+                                << "\\PACKAGES\\howard" << 14;
+        QTest::newRow("devamp") << "devamp"
+                                << "\\PACKAGES\\devamp" << 16;
+        QTest::newRow("wvirgina") << "wvirgina"
+                                  << "\\PACKAGES\\wvirgina" << 55;
+        QTest::newRow("Indiana") << "Indiana"
+                                 << "\\PACKAGES\\Indiana" << 77;
+    }
+
+    // The sample disc holds every file that each manifest reads.
+    void sampleDisc() {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QFETCH(int, files);
+        if (!sampleDisc_) {
+            const QString sourceTree = qEnvironmentVariable("VELTRANE_SOURCE_DIR");
+            if (sourceTree.isEmpty())
+                QSKIP("VELTRANE_SOURCE_DIR is not set");
+            sampleDisc_ = std::make_unique<QTemporaryDir>();
+            QProcess maker;
+            maker.start("bash", {sourceTree + "/tools/make-sample-disc.sh", sampleDisc_->path()});
+            QVERIFY(maker.waitForFinished(60000));
+            QCOMPARE(maker.exitCode(), 0);
+        }
+        // The sample disc in a drive of its own, beside the test's disc.
+        drives::table().addDrive('E', sampleDisc_->path() + "/disc");
+        setFolderValues();
+        BoxScript boxes;
+
+        open(name, "E:" + folder);
+        GLOBAL.DestDir = "C:\\FS98";
+        start();
+
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY(boxes.texts().first().startsWith("File Copy "));
+        QCOMPARE(filesIn(tree(fs98_)).size(), files);
+    }
+
     // The window as the completion leaves it: the destination shown, the source cleared.
     void cleanupOrder() {
         writeSources(*machine_, "zvk", "first");
@@ -695,6 +746,7 @@ private:
 
     std::unique_ptr<TempMachine> machine_;
     QString fs98_;
+    std::unique_ptr<QTemporaryDir> sampleDisc_; // made once, read by every row
 };
 
 QTEST_MAIN(TestCopyProcedure)
