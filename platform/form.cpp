@@ -115,6 +115,18 @@ void Form::centre() {
                      QSizeF(twips::fromPixels(outer.width()), twips::fromPixels(outer.height())));
     move(full.left() + static_cast<int>(place.x() / twips::PerPixel),
          full.top() + static_cast<int>(place.y() / twips::PerPixel));
+    // Before its first showing the window system has not told the frame's size yet.
+    centreWhenFramed_ = !isVisible() && frameGeometry().size() == size();
+}
+
+bool Form::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+    if (placed && centreWhenFramed_ && isVisible() && frameGeometry().size() != size()) {
+        centreWhenFramed_ = false;
+        centre();
+    }
+    return handled;
 }
 
 void Form::setMousePointer(int pointer) {

@@ -56,6 +56,7 @@ protected:
     // The window's unload procedure, run by a close request before the window unloads.
     virtual void Form_Unload() {}
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -68,4 +69,5 @@ private:
     int menuBarHeight_ = 0;
     int mousePointer_ = 0;
     bool closing_ = false;
+    bool centreWhenFramed_ = false;
 };

@@ -82,7 +82,7 @@ bool showActive(Form &target) {
     return QTest::qWaitForWindowActive(&target);
 }
 
-// Where the window's load centres it: by the outer size that it has at its load.
+// Where the window's load centres it: by its outer size, frame included.
 QPoint centredPlace(const Form &target) {
     const QRect screen = target.screen()->geometry();
     const QSize outer = target.frameGeometry().size();
@@ -547,10 +547,9 @@ void TestNoticeMenus::keepsItsPlaceBetweenVisits_data() {
 void TestNoticeMenus::keepsItsPlaceBetweenVisits() {
     QFETCH(QString, name);
 
-    const QPoint centred = centredPlace(window(name));
     openFromMainMenu(name);
     QVERIFY(showActive(window(name)));
-    QCOMPARE(window(name).pos(), centred);
+    QTRY_COMPARE(window(name).pos(), centredPlace(window(name)));
 
     const QPoint moved = window(name).pos() + QPoint(-41, 27);
     window(name).move(moved);
@@ -565,7 +564,7 @@ void TestNoticeMenus::keepsItsPlaceBetweenVisits() {
     QVERIFY(!isLoaded(name));
     openFromMainMenu(name);
     QVERIFY(showActive(window(name)));
-    QCOMPARE(window(name).pos(), centred);
+    QTRY_COMPARE(window(name).pos(), centredPlace(window(name)));
 }
 
 void TestNoticeMenus::sharedValuesOverOpenings_data() {

@@ -170,15 +170,14 @@ void TestSceneUte::tabOrder() {
 void TestSceneUte::loadCentresAndWrites() {
     GLOBAL.MenuCategory = "pelca";
     SceneUte &window = form<SceneUte>();
-    // Centred by the outer size that the window has at its load.
+    openFromMainMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Centred by its outer size, frame included.
     const QRect screen = window.screen()->geometry();
     const QSize outer = window.frameGeometry().size();
     const QPoint centred = screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
                                                      (screen.height() - outer.height()) / 2);
-    QCOMPARE(window.pos(), centred);
-    openFromMainMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.pos(), centred);
+    QTRY_COMPARE(window.pos(), centred);
     QCOMPARE(GLOBAL.MenuCategory, QString("SCENEUTE"));
     QCOMPARE(GLOBAL.TextureDir, QString("\\TEXTURE"));
     QCOMPARE(GLOBAL.SceneryDir, QString("\\SCENERY"));
