@@ -197,40 +197,98 @@ int copyBytes(int in, int out) {
     }
 }
 
-// Creates a hidden, unique temporary file in `folder`, with the mode a new file gets.
-std::variant<QByteArray, Error> createTemporary(const QString &folder, Fd &fd) {
+QByteArray hiddenName(const QString &folder) {
+    const quint64 unique = QRandomGenerator::global()->generate64();
+    return host(hostJoin(folder, QStringLiteral(".~copy-%1.tmp").arg(unique, 16, 16, QChar('0'))));
+}
+
+// Opens a hidden, unique temporary file in `folder`, with the mode a new file gets; 0 or errno.
+int openNamed(const QString &folder, Fd &fd, QByteArray &path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".~copy-%1.tmp")
-                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
-        const QByteArray path = host(hostJoin(folder, name));
+        path = hiddenName(folder);
         const int opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (opened >= 0) {
             fd.adopt(opened);
-            return path;
+            return 0;
         }
         if (errno != EEXIST)
-            return fromErrno(errno);
+            break;
     }
-    return fromErrno(EEXIST);
+    path.clear();
+    return errno;
 }
 
-Status writeTemporary(int in, const QString &folder, const QByteArray &destination) {
-    Fd out;
-    auto created = createTemporary(folder, out);
-    if (auto *failed = std::get_if<Error>(&created))
-        return *failed;
-    const QByteArray temporary = std::get<QByteArray>(created);
-    int err = copyBytes(in, out.get());
-    if (err == 0 && ::fsync(out.get()) != 0)
-        err = errno;
-    if (const int closed = out.close(); err == 0)
-        err = closed;
+// Gives an unnamed file a hidden, unique name in `folder`; 0 or errno.
+int nameUnnamed(int fd, const QString &folder, QByteArray &path) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = hiddenName(folder);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return 0;
+        if (errno != EEXIST)
+            break;
+    }
+    path.clear();
+    return errno;
+}
+
+bool unnamedUnsupported(int err) {
+    return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
+}
+
+// Closes the complete temporary file and renames it over the destination; a failure
+// removes it.
+Status replace(Fd &out, const QByteArray &temporary, const QByteArray &destination) {
+    int err = out.close();
     if (err == 0 && ::rename(temporary.constData(), destination.constData()) != 0)
         err = errno;
     if (err == 0)
         return {};
     ::unlink(temporary.constData());
     return fromErrno(err);
+}
+
+// Copies into a hidden temporary file beside the destination, flushed to the disk, then
+// renames it over the destination. A failure removes the temporary file.
+Status writeNamed(int in, const QString &folder, const QByteArray &destination) {
+    Fd out;
+    QByteArray temporary;
+    if (const int err = openNamed(folder, out, temporary); err != 0)
+        return fromErrno(err);
+    int err = copyBytes(in, out.get());
+    if (err == 0 && ::fsync(out.get()) != 0)
+        err = errno;
+    if (err == 0)
+        return replace(out, temporary, destination);
+    out.close();
+    ::unlink(temporary.constData());
+    return fromErrno(err);
+}
+
+// As writeNamed, but the file stays unnamed until it is complete and on the disk, so that
+// nothing of a failed copy is left even after a crash. Falls back to writeNamed where the
+// file system has no unnamed files or there are no descriptor links (/proc) to name one by.
+Status writeUnnamed(int in, const QString &folder, const QByteArray &destination) {
+    Fd out(::open(host(folder).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        return unnamedUnsupported(errno) ? writeNamed(in, folder, destination) : fromErrno(errno);
+    int err = copyBytes(in, out.get());
+    if (err == 0 && ::fsync(out.get()) != 0)
+        err = errno;
+    if (err != 0)
+        return fromErrno(err);
+    QByteArray temporary;
+    err = nameUnnamed(out.get(), folder, temporary);
+    if (err == ENOENT) {
+        out.close();
+        if (::lseek(in, 0, SEEK_SET) != 0)
+            return fromErrno(errno);
+        return writeNamed(in, folder, destination);
+    }
+    if (err != 0)
+        return fromErrno(err);
+    return replace(out, temporary, destination);
 }
 
 } // namespace
@@ -340,7 +398,7 @@ Status DriveTable::FileCopy(const QString &source, const QString &destination) {
     const QByteArray targetHost = host(target);
     if (isFolder(targetHost))
         return fromErrno(EISDIR);
-    return writeTemporary(in.get(), QFileInfo(target).path(), targetHost);
+    return writeUnnamed(in.get(), QFileInfo(target).path(), targetHost);
 }
 
 std::variant<QStringList, Error> DriveTable::subFolders(const QString &path) const {

@@ -87,6 +87,24 @@ private:
     bool mounted_ = false;
 };
 
+// Hides the process's descriptor links (/proc/PID/fd) for the scope, so that an unnamed file
+// can't be given a name.
+class NoDescriptorLinks {
+public:
+    NoDescriptorLinks()
+        : folder_(QStringLiteral("/proc/%1/fd").arg(::getpid()).toLocal8Bit()),
+          mounted_(::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=4k") == 0) {}
+    ~NoDescriptorLinks() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_;
+};
+
 // Writes to a file until the disk is full; returns the bytes written.
 qint64 fillUp(const QString &hostPath) {
     QFile file(hostPath);
@@ -125,6 +143,7 @@ private slots:
     void fullDiskStopsMakeFolder();
 
     void copiesLargeFileExactly();
+    void copiesWithoutDescriptorLinks();
     void overwritesLongerFileWithShorter();
     void copiesFilesTheKernelCannotCopy();
     void listsSubFolders();
@@ -518,6 +537,21 @@ void TestDrives::copiesLargeFileExactly() {
     QCOMPARE(number(table().FileCopy("D:\\disc\\large.bin", "C:\\dest\\Copy.bin")), 0);
     QCOMPARE(contents(machine->c() + "/Dest/Copy.bin"), bytes);
     QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"Copy.bin"});
+}
+
+void TestDrives::copiesWithoutDescriptorLinks() {
+    if (!privateMounts())
+        QSKIP("needs root and a private mount namespace");
+    const QByteArray bytes = randomBytes(3 * 1024 * 1024);
+    TempMachine::writeFile(machine->d() + "/big.dat", bytes);
+    TempMachine::writeFile(machine->c() + "/Dest/Big.dat", "old");
+    {
+        NoDescriptorLinks hidden;
+        QVERIFY(hidden.mounted());
+        QCOMPARE(number(table().FileCopy("D:\\big.dat", "C:\\dest\\big.dat")), 0);
+    }
+    QCOMPARE(contents(machine->c() + "/Dest/Big.dat"), bytes);
+    QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"Big.dat"});
 }
 
 void TestDrives::overwritesLongerFileWithShorter() {
