@@ -9,6 +9,7 @@
 #include "platform/commandbutton.h"
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
@@ -23,10 +24,7 @@ namespace {
 template <class Control>
 Control *place(Control *control, int left, int top, int width, int height) {
     control->setGeometry(twips::rect(left, top, width, height));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    control->setFont(font);
+    control->setFont(designedFont("MS Sans Serif", 7.8, true));
     return control;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/form1.h"
 
 #include "menus/startform.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 
@@ -17,10 +18,7 @@ Form1::Form1() : Form("Form1") {
     Command3 = new QPushButton("&Cancel", client());
     Command3->setObjectName("Command3");
     Command3->setGeometry(twips::rect(360, 5520, 1380, 255));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    Command3->setFont(font);
+    Command3->setFont(designedFont("MS Sans Serif", 7.8, true));
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     // The cancel button: Esc presses it wherever the focus is in the window.

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "installer/formcopy.h"
 #include "menus/startform.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -88,10 +89,7 @@ QPushButton *frmDemos::addInstallButton(const QString &name, int left) {
     auto *button = new QPushButton("Install Demo", client());
     button->setObjectName(name);
     button->setGeometry(twips::rect(left, 2400, 1215, 375));
-    QFont font("Times New Roman");
-    font.setPointSizeF(9);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(designedFont("Times New Roman", 9, true));
     return button;
 }
 
@@ -106,10 +104,7 @@ void frmDemos::createButtons() {
     Command5 = new QPushButton("&Cancel", client());
     Command5->setObjectName("Command5");
     Command5->setGeometry(twips::rect(3240, 3000, 2295, 255));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    Command5->setFont(font);
+    Command5->setFont(designedFont("MS Sans Serif", 7.8, true));
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);

@@ -1,11 +1,11 @@
 #include "menus/frmkvl.h"
 
 #include "app/global.h"
-#include "app/settings.h"
+#include "menus/notice.h"
 #include "menus/startform.h"
 #include "platform/commandbutton.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/msgbox.h"
 #include "platform/twips.h"
 
 frmKVL::frmKVL() : Form("frmKVL") {
@@ -15,14 +15,8 @@ frmKVL::frmKVL() : Form("frmKVL") {
     setClientTwips(6396, 2400);
     setProgramIcon();
     setBackgroundPicture(QPixmap(":/assets/clouds.png"));
-    QPalette background = client()->palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Base));
-    client()->setPalette(background);
-    client()->setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    setFont(font);
+    setClientColour(client()->palette().color(QPalette::Base));
+    setFont(designedFont("MS Sans Serif", 7.8, true));
     createControls();
 }
 
@@ -67,13 +61,8 @@ void frmKVL::Form_Load() {
 }
 
 void frmKVL::aircraftNotice() {
-    setMousePointer(11);
-    GLOBAL.MsgText = "Aircraft are not available on the demo. For more information on Veltrane, "
-                     "check out the Brismoor website at:";
-    GLOBAL.MsgText += "\n\n";
-    GLOBAL.MsgText += QString(37, ' ') + settings::PublisherWebAddress;
-    GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 48, "Veltrane CD-ROM"));
-    setMousePointer(0);
+    showNotice(*this, "Aircraft are not available on the demo. For more information on Veltrane, "
+                      "check out the Brismoor website at:");
 }
 
 void frmKVL::Command1_Click() {

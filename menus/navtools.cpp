@@ -1,11 +1,11 @@
 #include "menus/navtools.h"
 
 #include "app/global.h"
-#include "app/settings.h"
+#include "menus/notice.h"
 #include "menus/startform.h"
 #include "platform/commandbutton.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/msgbox.h"
 #include "platform/twips.h"
 
 NavTools::NavTools() : Form("NavTools") {
@@ -14,14 +14,8 @@ NavTools::NavTools() : Form("NavTools") {
     setClientTwips(5448, 1848);
     setProgramIcon();
     setBackgroundPicture(QPixmap(":/assets/clouds.png"));
-    QPalette background = client()->palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    client()->setPalette(background);
-    client()->setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    setFont(font);
+    setClientColour(QColor(192, 192, 192));
+    setFont(designedFont("MS Sans Serif", 7.8, true));
     createControls();
 }
 
@@ -52,23 +46,14 @@ void NavTools::Form_Load() {
     GLOBAL.SceneryDir = "\\SCENERY";
 }
 
-void NavTools::showNotice(const QString &notice) {
-    setMousePointer(11);
-    GLOBAL.MsgText = notice;
-    GLOBAL.MsgText += "\n\n";
-    GLOBAL.MsgText += QString(37, ' ') + settings::PublisherWebAddress;
-    GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 48, "Veltrane CD-ROM"));
-    setMousePointer(0);
-}
-
 void NavTools::Command2_Click() {
-    showNotice("The Airport program is not available on the demo. For more information on "
-               "Veltrane, check out the Brismoor website at:");
+    showNotice(*this, "The Airport program is not available on the demo. For more information on "
+                      "Veltrane, check out the Brismoor website at:");
 }
 
 void NavTools::Command6_Click() {
-    showNotice("The Visual Object Designer program is not available on the demo. For more "
-               "information on Veltrane, check out the Brismoor website at:");
+    showNotice(*this, "The Visual Object Designer program is not available on the demo. For more "
+                      "information on Veltrane, check out the Brismoor website at:");
 }
 
 void NavTools::cmdCancel_Click() {

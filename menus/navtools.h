@@ -25,7 +25,6 @@ protected:
 private:
     void createControls();
     CommandButton *addButton(const QString &name, const QString &caption, const QRect &place);
-    void showNotice(const QString &notice);
 
     CommandButton *Command2;
     CommandButton *Command6;

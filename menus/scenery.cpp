@@ -1,11 +1,11 @@
 #include "menus/scenery.h"
 
 #include "app/global.h"
-#include "app/settings.h"
+#include "menus/notice.h"
 #include "menus/startform.h"
 #include "platform/commandbutton.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/msgbox.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -16,14 +16,8 @@ Scenery::Scenery() : Form("Scenery") {
     setClientTwips(5844, 6072);
     setProgramIcon();
     setBackgroundPicture(QPixmap(":/assets/clouds.png"));
-    QPalette background = client()->palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    client()->setPalette(background);
-    client()->setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    setFont(font);
+    setClientColour(QColor(192, 192, 192));
+    setFont(designedFont("MS Sans Serif", 7.8, true));
     createControls();
 }
 
@@ -70,13 +64,8 @@ void Scenery::Form_Load() {
 }
 
 void Scenery::sceneryNotice() {
-    setMousePointer(11);
-    GLOBAL.MsgText = "Scenery is not available on the demo. For more information on Veltrane, "
-                     "check out the Brismoor website at:";
-    GLOBAL.MsgText += "\n\n";
-    GLOBAL.MsgText += QString(37, ' ') + settings::PublisherWebAddress;
-    GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 48, "Veltrane CD-ROM"));
-    setMousePointer(0);
+    showNotice(*this, "Scenery is not available on the demo. For more information on Veltrane, "
+                      "check out the Brismoor website at:");
 }
 
 void Scenery::Command17_Click() {

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "menus/startform.h"
 #include "platform/commandbutton.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -17,10 +18,7 @@ SceneUte::SceneUte() : Form("SceneUte") {
     setClientTwips(5808, 1788);
     setProgramIcon();
     setBackgroundPicture(QPixmap(":/assets/clouds.png"));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    setFont(font);
+    setFont(designedFont("MS Sans Serif", 7.8, true));
     createControls();
 }
 

@@ -94,6 +94,13 @@ void Form::setBackgroundPicture(const QPixmap &picture) {
     static_cast<ClientArea *>(client_)->setPicture(picture);
 }
 
+void Form::setClientColour(const QColor &colour) {
+    QPalette background = client_->palette();
+    background.setColor(QPalette::Window, colour);
+    client_->setPalette(background);
+    client_->setAutoFillBackground(true);
+}
+
 void Form::setProgramIcon() {
     setWindowIcon(QIcon(":/assets/icon.png"));
 }

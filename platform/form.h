@@ -34,6 +34,8 @@ public:
     // Room above the client area for a menu bar.
     void setMenuBarHeight(int pixels);
     void setBackgroundPicture(const QPixmap &picture);
+    // The colour of the client area where no picture covers it.
+    void setClientColour(const QColor &colour);
     void setProgramIcon();
 
     // Left, then top: (screen - outer size) / 2 in twips.
