@@ -6,48 +6,15 @@
 #include "menus/startform.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
+#include "platform/imagecontrol.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
-
-namespace {
-
-// A picture stretched to its rectangle that reacts to a left click.
-class ClickablePicture : public QLabel {
-public:
-    ClickablePicture(const QString &name, const QString &picture, const QRect &place,
-                     QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent), onClick_(std::move(onClick)) {
-        setObjectName(name);
-        setGeometry(place);
-        setScaledContents(true);
-        setPixmap(QPixmap(picture));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                             rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (clicked)
-            onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-    bool pressed_ = false;
-};
-
-} // namespace
 
 frmDemos::frmDemos() : Form("frmDemos") {
     setWindowTitle("Software Demonstrations");
@@ -68,21 +35,23 @@ void frmDemos::createPictures() {
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(":/assets/clouds.png"));
 
-    Image2 =
-        new ClickablePicture("Image2", ":/assets/fendara.png", twips::rect(240, 120, 1485, 2160),
-                             client(), [this] { Image2_Click(); });
-    Image3 =
-        new ClickablePicture("Image3", ":/assets/ombrel.png", twips::rect(1920, 120, 1530, 2160),
-                             client(), [this] { Image3_Click(); });
-    Image4 =
-        new ClickablePicture("Image4", ":/assets/pellucine.png", twips::rect(3600, 120, 1605, 2160),
-                             client(), [this] { Image4_Click(); });
-    Image5 =
-        new ClickablePicture("Image5", ":/assets/orbisle.png", twips::rect(5400, 120, 1650, 2160),
-                             client(), [this] { Image5_Click(); });
-    Image6 =
-        new ClickablePicture("Image6", ":/assets/grivane.png", twips::rect(7320, 120, 1650, 2160),
-                             client(), [this] { Image6_Click(); });
+    Image2 = addPicture("Image2", ":/assets/fendara.png", twips::rect(240, 120, 1485, 2160),
+                        [this] { Image2_Click(); });
+    Image3 = addPicture("Image3", ":/assets/ombrel.png", twips::rect(1920, 120, 1530, 2160),
+                        [this] { Image3_Click(); });
+    Image4 = addPicture("Image4", ":/assets/pellucine.png", twips::rect(3600, 120, 1605, 2160),
+                        [this] { Image4_Click(); });
+    Image5 = addPicture("Image5", ":/assets/orbisle.png", twips::rect(5400, 120, 1650, 2160),
+                        [this] { Image5_Click(); });
+    Image6 = addPicture("Image6", ":/assets/grivane.png", twips::rect(7320, 120, 1650, 2160),
+                        [this] { Image6_Click(); });
+}
+
+ImageControl *frmDemos::addPicture(const QString &name, const QString &picture, const QRect &place,
+                                   std::function<void()> onClick) {
+    auto *image = new ImageControl(name, place, client(), std::move(onClick));
+    image->setStretchedPicture(QPixmap(picture));
+    return image;
 }
 
 QPushButton *frmDemos::addInstallButton(const QString &name, int left) {

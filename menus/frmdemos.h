@@ -2,6 +2,9 @@
 
 #include "platform/form.h"
 
+#include <functional>
+
+class ImageControl;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +48,8 @@ protected:
 private:
     void createPictures();
     void createButtons();
+    ImageControl *addPicture(const QString &name, const QString &picture, const QRect &place,
+                             std::function<void()> onClick);
     QPushButton *addInstallButton(const QString &name, int left);
     // The install prompt; true on Yes.
     bool askInstall(const QString &productLine, int blanks);

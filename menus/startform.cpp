@@ -10,44 +10,11 @@
 #include "menus/sceneute.h"
 #include "platform/drives.h"
 #include "platform/forms.h"
+#include "platform/imagecontrol.h"
 #include "platform/msgbox.h"
 
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <functional>
-
-namespace {
-
-// An invisible picture without a picture: takes no focus and reacts to a left click only
-// (pressed and released inside it).
-class ClickArea : public QWidget {
-public:
-    ClickArea(const QString &name, const QRect &place, QWidget *parent,
-              std::function<void()> onClick)
-        : QWidget(parent), onClick_(std::move(onClick)) {
-        setObjectName(name);
-        setGeometry(place);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                             rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (clicked)
-            onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-    bool pressed_ = false;
-};
-
-} // namespace
 
 Startform::Startform() : Form("Startform") {
     setWindowTitle(QString("Veltrane") + " " + settings::NoticeOfRights);
@@ -83,13 +50,13 @@ void Startform::createMenus() {
 
 void Startform::createClickAreas() {
     // Bottom-most first: where two areas overlap, the later one takes the click.
-    Image2 = new ClickArea("Image2", {4, 224, 181, 34}, client(), [this] { Image2_Click(); });
-    Image3 = new ClickArea("Image3", {4, 256, 182, 34}, client(), [this] { Image3_Click(); });
-    Image4 = new ClickArea("Image4", {17, 288, 169, 30}, client(), [this] { Image4_Click(); });
-    Image5 = new ClickArea("Image5", {53, 318, 196, 29}, client(), [this] { Image5_Click(); });
-    Image1 = new ClickArea("Image1", {1, -1, 543, 118}, client(), [this] { Image1_Click(); });
-    Image8 = new ClickArea("Image8", {53, 347, 299, 32}, client(), [this] { Image8_Click(); });
-    Image6 = new ClickArea("Image6", {376, 360, 169, 97}, client(), [this] { Image6_Click(); });
+    Image2 = new ImageControl("Image2", {4, 224, 181, 34}, client(), [this] { Image2_Click(); });
+    Image3 = new ImageControl("Image3", {4, 256, 182, 34}, client(), [this] { Image3_Click(); });
+    Image4 = new ImageControl("Image4", {17, 288, 169, 30}, client(), [this] { Image4_Click(); });
+    Image5 = new ImageControl("Image5", {53, 318, 196, 29}, client(), [this] { Image5_Click(); });
+    Image1 = new ImageControl("Image1", {1, -1, 543, 118}, client(), [this] { Image1_Click(); });
+    Image8 = new ImageControl("Image8", {53, 347, 299, 32}, client(), [this] { Image8_Click(); });
+    Image6 = new ImageControl("Image6", {376, 360, 169, 97}, client(), [this] { Image6_Click(); });
 }
 
 void Startform::TessalyTessaly_Click() {
