@@ -24,9 +24,18 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 wm=$!
+# The menu starts once the window manager has taken over the display.
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 "$root/build/veltrane" &
 menu=$!
-sleep 3
+for _ in $(seq 200); do
+    xdotool search --onlyvisible --name '^Veltrane \(c\)' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 1
 import -display "$display" -window root "$sample/menu.png"
 echo "Screenshot of the main menu: $sample/menu.png"
 echo "The menu runs on display $display; press Ctrl+C to stop it."
