@@ -144,37 +144,35 @@ Resolved rootOf(const Drive &drive) {
     return {drive.letter, QString(drive.letter) + ":\\", drive.hostFolder};
 }
 
+// Runs one of the kernel's copy calls to the end of the file. Empty when the call can't be
+// used and nothing has moved yet (the caller falls back); else 0 or the errno.
+template <class Call> std::optional<int> kernelCopy(Call call, bool &first) {
+    const auto fallsBack = [](int err) {
+        return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM;
+    };
+    for (;;) {
+        const ssize_t moved = call();
+        if (moved > 0) {
+            first = false;
+            continue;
+        }
+        if (moved == 0 && !first)
+            return 0;
+        if (moved < 0 && (!first || !fallsBack(errno)))
+            return errno;
+        return std::nullopt;
+    }
+}
+
 // Moves the bytes of `in` to `out` with the kernel's copy where it can.
 int copyBytes(int in, int out) {
     constexpr size_t chunk = size_t(1) << 30;
-    auto fallsBack = [](int err) {
-        return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM;
-    };
     bool first = true;
-    for (;;) {
-        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
-        if (moved > 0) {
-            first = false;
-            continue;
-        }
-        if (moved == 0 && !first)
-            return 0;
-        if (moved < 0 && (!first || !fallsBack(errno)))
-            return errno;
-        break;
-    }
-    for (;;) {
-        const ssize_t moved = ::sendfile(out, in, nullptr, chunk);
-        if (moved > 0) {
-            first = false;
-            continue;
-        }
-        if (moved == 0 && !first)
-            return 0;
-        if (moved < 0 && (!first || !fallsBack(errno)))
-            return errno;
-        break;
-    }
+    if (const auto done = kernelCopy(
+            [&] { return ::copy_file_range(in, nullptr, out, nullptr, chunk, 0); }, first))
+        return *done;
+    if (const auto done = kernelCopy([&] { return ::sendfile(out, in, nullptr, chunk); }, first))
+        return *done;
     QByteArray buffer(128 * 1024, Qt::Uninitialized);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
