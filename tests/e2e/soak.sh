@@ -321,6 +321,8 @@ soak_back_to_main() {
                 xdotool key Escape
             fi
         else
+            # Brought to the front first, as a user would, since another window may cover it.
+            xdotool windowactivate --sync "$target" 2>/dev/null || true
             # shellcheck disable=SC2046
             click_twips "$target" $(cancel_of "$title")
         fi
