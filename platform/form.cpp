@@ -3,10 +3,12 @@
 #include "platform/forms.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -160,9 +162,20 @@ void Form::requestClose() {
     close();
 }
 
+void Form::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // A window whose frame has no minimize button is never minimized, whatever the window
+    // manager offers: with the main menu hidden nothing would bring it back.
+    if (event->type() == QEvent::WindowStateChange && !frame_.minButton &&
+        (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+}
+
 void Form::closeEvent(QCloseEvent *event) {
     event->ignore();
-    if (!isEnabled() || closing_)
+    // A disabled window takes no input, and none does while a message box is up.
+    if (!isEnabled() || closing_ || QApplication::activeModalWidget())
         return;
     closing_ = true;
     Form_Unload();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace msgbox {
 namespace {
@@ -44,11 +45,31 @@ std::vector<Button> buttonsOf(int style) {
     }
 }
 
+// Message boxes have no minimize button; one that the window manager minimizes anyway
+// comes back, since it is modal and nothing else takes input while it is up.
+class StaysUp : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange &&
+            (window->windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            });
+        return false;
+    }
+};
+
 int showReal(const Box &box) {
     QMessageBox dialog(iconOf(box.style), box.title, box.text, QMessageBox::NoButton,
                        QApplication::activeWindow());
     dialog.setObjectName("MsgBox");
     dialog.setTextFormat(Qt::PlainText);
+    StaysUp staysUp;
+    dialog.installEventFilter(&staysUp);
     const auto buttons = buttonsOf(box.style);
     std::vector<std::pair<QAbstractButton *, int>> answers;
     for (const auto &button : buttons) {

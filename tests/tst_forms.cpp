@@ -1,4 +1,5 @@
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "support/machine.h"
 
@@ -73,6 +74,10 @@ private slots:
     void closeRequestRunsUnloadThenUnloads_data();
     void closeRequestRunsUnloadThenUnloads();
     void disabledWindowIgnoresCloseRequest();
+    void closeRequestWaitsWhileBoxIsUp_data();
+    void closeRequestWaitsWhileBoxIsUp();
+    void minimizedOnlyWithMinimizeButton_data();
+    void minimizedOnlyWithMinimizeButton();
     void showOnVisibleWindowOnlyActivates();
     void centredTwips_data();
     void centredTwips();
@@ -161,6 +166,53 @@ void TestForms::disabledWindowIgnoresCloseRequest() {
     QCOMPARE(window.unloads, 0);
     QVERIFY(forms::isLoaded<TestWindow>());
     QVERIFY(window.isVisible());
+}
+
+void TestForms::closeRequestWaitsWhileBoxIsUp_data() {
+    QTest::addColumn<bool>("fromWindowSystem");
+    QTest::newRow("requestClose") << false;
+    QTest::newRow("window system close") << true;
+}
+
+// While a message box is up no other window takes input, its close box included.
+void TestForms::closeRequestWaitsWhileBoxIsUp() {
+    QFETCH(bool, fromWindowSystem);
+    TestWindow &window = form<TestWindow>();
+    showAndWait(window);
+    bool closedDuringBox = true;
+    QTimer::singleShot(50, &window, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        if (fromWindowSystem)
+            window.windowHandle()->close();
+        else
+            window.requestClose();
+        closedDuringBox = window.unloads != 0 || !forms::isLoaded<TestWindow>();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(MsgBox("text", 0, "title"), 1);
+    QVERIFY(!closedDuringBox);
+    QVERIFY(window.isVisible());
+
+    window.requestClose();
+    QCOMPARE(window.unloads, 1);
+    QVERIFY(!forms::isLoaded<TestWindow>());
+}
+
+void TestForms::minimizedOnlyWithMinimizeButton_data() {
+    QTest::addColumn<bool>("minButton");
+    QTest::newRow("no minimize button: comes back") << false;
+    QTest::newRow("minimize button: stays minimized") << true;
+}
+
+void TestForms::minimizedOnlyWithMinimizeButton() {
+    QFETCH(bool, minButton);
+    TestWindow &window = form<TestWindow>();
+    window.setFrame({Form::Border::Sizable, true, minButton, false});
+    showAndWait(window);
+    window.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(50);
+    QCOMPARE(bool(window.windowState() & Qt::WindowMinimized), minButton);
 }
 
 void TestForms::showOnVisibleWindowOnlyActivates() {

@@ -97,6 +97,7 @@ private slots:
     void textKeepsLineFeeds();
     void realBox_data();
     void realBox();
+    void realBoxComesBackWhenMinimized();
 };
 
 void TestMsgBox::cleanup() {
@@ -256,4 +257,18 @@ void TestMsgBox::realBox() {
 }
 
 QTEST_MAIN(TestMsgBox)
+// A box has no minimize button; minimized by the window manager anyway, it comes back.
+void TestMsgBox::realBoxComesBackWhenMinimized() {
+    bool restored = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        box->setWindowState(Qt::WindowMinimized);
+        restored = QTest::qWaitFor([box] { return !(box->windowState() & Qt::WindowMinimized); });
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(MsgBox("text", 0, "title"), 1);
+    QVERIFY(restored);
+}
+
 #include "tst_msgbox.moc"
