@@ -68,12 +68,16 @@ void Startform::TessalyTessaly_Click() {
     GLOBAL.MsgText += QString("For more information, go to our WEB SITE at ") +
                       settings::PublisherWebAddress + ".";
     GLOBAL.MsgText += "\n\n";
+    appendPublisherAddress();
+    GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 64, "Veltrane 98 CD-ROM"));
+}
+
+void Startform::appendPublisherAddress() {
     GLOBAL.MsgText += "Brismoor, Inc.";
     GLOBAL.MsgText += "\n";
     GLOBAL.MsgText += settings::PublisherAddressLine1;
     GLOBAL.MsgText += "\n";
     GLOBAL.MsgText += settings::PublisherAddressLine2;
-    GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 64, "Veltrane 98 CD-ROM"));
 }
 
 void Startform::Form_Load() {
@@ -94,11 +98,7 @@ void Startform::Image1_Click() {
     GLOBAL.MsgText += QString("For more information, go to our WEB SITE at ") +
                       settings::PublisherWebAddress + ".";
     GLOBAL.MsgText += "\n\n";
-    GLOBAL.MsgText += "Brismoor, Inc.";
-    GLOBAL.MsgText += "\n";
-    GLOBAL.MsgText += settings::PublisherAddressLine1;
-    GLOBAL.MsgText += "\n";
-    GLOBAL.MsgText += settings::PublisherAddressLine2;
+    appendPublisherAddress();
     GLOBAL.MsgAnswer = static_cast<qint16>(MsgBox(GLOBAL.MsgText, 64, "Veltrane 98 CD-ROM"));
 }
 

@@ -44,4 +44,6 @@ protected:
 private:
     void createMenus();
     void createClickAreas();
+    // The last lines of both about boxes.
+    void appendPublisherAddress();
 };

@@ -48,14 +48,6 @@ protected:
     void Form_Unload() override { ++unloads; }
 };
 
-QWidgetList visibleTopLevels() {
-    QWidgetList shown;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            shown << widget;
-    return shown;
-}
-
 void showAndWait(Form &window) {
     window.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -37,14 +37,6 @@ QStringList comboEntries(const QComboBox &box) {
     return shown;
 }
 
-QWidgetList visibleTopLevels() {
-    QWidgetList shown;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            shown << widget;
-    return shown;
-}
-
 enum class Open { DoubleClick, Return, Enter };
 
 // Drives C: and D: with folders to list; D: is current, C:'s current directory is C:\FS98.

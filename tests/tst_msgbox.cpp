@@ -72,14 +72,6 @@ void answerBox(Seen *seen, Action action, const QString &caption) {
         box->hide(); // ends the box so that a failing case does not hang the suite
 }
 
-QWidgetList visibleTopLevels() {
-    QWidgetList shown;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            shown << widget;
-    return shown;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Action)

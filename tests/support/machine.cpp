@@ -3,6 +3,7 @@
 #include "app/global.h"
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -68,4 +69,12 @@ void resetProgram() {
     forms::unloadAll();
     forms::flushUnloaded();
     GLOBAL = Global{};
+}
+
+QWidgetList visibleTopLevels() {
+    QWidgetList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown << widget;
+    return shown;
 }

@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 
 #include <QTemporaryDir>
+#include <QWidgetList>
 
 // A machine for one test: drives C: and D: on fresh temporary folders (D: current, the
 // disc), the program's shared state and windows reset. Restores a clean state when done.
@@ -34,3 +35,6 @@ private:
 
 // Resets GLOBAL and unloads every window.
 void resetProgram();
+
+// The program's top-level windows that are visible now.
+QWidgetList visibleTopLevels();
