@@ -115,6 +115,7 @@ void FormCopy::createLists() {
 
     connect(Drive1, &DriveListBox::Change, this, &FormCopy::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &FormCopy::Dir1_Change);
+    connect(Dir1, &DirListBox::OpenFailed, this, &FormCopy::Dir1_OpenFailed);
 }
 
 void FormCopy::createButtons() {
@@ -149,8 +150,13 @@ void FormCopy::Drive1_Change() {
     }
 }
 
+void FormCopy::Dir1_OpenFailed(const QString &folder, const QString &description) {
+    // The list has moved to the nearest folder that is still there.
+    MsgBox("Folder " + folder + " cannot be opened: " + description + ".", 48, "Veltrane ");
+}
+
 void FormCopy::Dir1_Change() {
-    GLOBAL.DestDir = Dir1->Path().toUpper();
+    GLOBAL.DestDir = drives::upperCase(Dir1->Path());
     Text1->setText(GLOBAL.DestDir);
 }
 

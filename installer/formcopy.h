@@ -20,6 +20,7 @@ public:
 
     void Drive1_Change();
     void Dir1_Change();
+    void Dir1_OpenFailed(const QString &folder, const QString &description);
     void Command3_Click();
     // The copy procedure.
     void cmdStart_Click();

@@ -47,14 +47,34 @@ DirListBox::DirListBox(QWidget *parent) : QListWidget(parent) {
 }
 
 drives::Status DirListBox::setPath(const QString &path) {
-    static const QRegularExpression driveEntry(R"(^([A-Za-z]):( \[.*\])?$)");
-    const QRegularExpressionMatch drive = driveEntry.match(path);
-    const QString folder = drive.hasMatch() ? drives::table().CurDir(drive.captured(1)[0]) : path;
     const QString before = path_;
-    if (const drives::Status failed = showFolder(folder))
+    if (const drives::Status failed = showPath(path))
         return failed;
     if (path_ != before)
         emit Change();
+    return {};
+}
+
+drives::Status DirListBox::showPath(const QString &path) {
+    static const QRegularExpression driveEntry(R"(^([A-Za-z]):( \[.*\])?$)");
+    const QRegularExpressionMatch drive = driveEntry.match(path);
+    if (!drive.hasMatch())
+        return showChosen(path);
+    const QChar letter = drive.captured(1)[0].toUpper();
+    // A current directory removed since falls back to the drive's root, as at opening.
+    if (!showChosen(drives::table().CurDir(letter)))
+        return {};
+    return showChosen(QString(letter) + ":\\");
+}
+
+drives::Status DirListBox::showChosen(const QString &path) {
+    drives::DriveTable &machine = drives::table();
+    const QString earlier = machine.preferSpelling(path);
+    if (const drives::Status failed = showFolder(path)) {
+        machine.preferSpelling(earlier);
+        return failed;
+    }
+    machine.preferSpelling(path_);
     return {};
 }
 
@@ -73,8 +93,22 @@ void DirListBox::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void DirListBox::openItem(QListWidgetItem *item) {
-    if (item)
-        setPath(item->data(PathRole).toString());
+    if (!item)
+        return;
+    const QString folder = item->data(PathRole).toString();
+    if (const drives::Status failed = setPath(folder)) {
+        showNearestAbove(folder);
+        emit OpenFailed(folder, failed->description);
+    }
+}
+
+void DirListBox::showNearestAbove(const QString &folder) {
+    QString above = folder;
+    while (above.size() > 3) {
+        above.truncate(std::max<qsizetype>(above.lastIndexOf('\\'), 3));
+        if (!setPath(above))
+            return;
+    }
 }
 
 drives::Status DirListBox::showFolder(const QString &path) {

@@ -18,12 +18,17 @@ public:
 
     // The whole path of the folder shown, such as "C:\FS98" or "D:\".
     QString Path() const { return path_; }
-    // A drive ("c:", "d: [label]") moves to that drive's current directory; a path opens
-    // that folder. Raises Change when the path changes. On a failure nothing changes.
+    // A drive ("c:", "d: [label]") moves to that drive's current directory, or its root
+    // when that is gone; a path opens that folder. Raises Change when the path changes. On a
+    // failure nothing changes. Paths through the folder shown name it from then on, not a
+    // case twin of it.
     drives::Status setPath(const QString &path);
 
 signals:
     void Change();
+    // A folder the user opened could not be shown; the list has moved to the nearest folder
+    // above it that can.
+    void OpenFailed(const QString &folder, const QString &description);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,6 +36,9 @@ protected:
 
 private:
     void openItem(QListWidgetItem *item);
+    void showNearestAbove(const QString &folder);
+    drives::Status showPath(const QString &path);
+    drives::Status showChosen(const QString &path);
     drives::Status showFolder(const QString &path);
 
     QString path_;

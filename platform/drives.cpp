@@ -88,11 +88,20 @@ bool isFolder(const QByteArray &hostPath) {
     return ::stat(hostPath.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool exists(const QString &hostPath) {
+    struct stat info {};
+    return ::lstat(host(hostPath).constData(), &info) == 0;
+}
+
+// Whether a host name comes back unchanged through a DOS path.
+bool carriesThrough(const QByteArray &raw) {
+    return !raw.contains('\\') && host(QFile::decodeName(raw)) == raw;
+}
+
 // The entry of `folder` that `name` names: the exact name when it exists, else the first
 // name in byte order that equals it ignoring case.
 std::optional<QString> findEntry(const QString &folder, const QString &name) {
-    struct stat info {};
-    if (::lstat(host(folder + "/" + name).constData(), &info) == 0)
+    if (exists(folder + "/" + name))
         return name;
     DIR *dir = ::opendir(host(folder).constData());
     if (!dir)
@@ -100,10 +109,9 @@ std::optional<QString> findEntry(const QString &folder, const QString &name) {
     std::optional<QByteArray> best;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray raw(entry->d_name);
-        if (raw == "." || raw == "..")
+        if (raw == "." || raw == ".." || !carriesThrough(raw))
             continue;
-        if (QString::compare(QFile::decodeName(raw), name, Qt::CaseInsensitive) == 0 &&
-            (!best || raw < *best))
+        if (sameIgnoringCase(QFile::decodeName(raw), name) && (!best || raw < *best))
             best = raw;
     }
     ::closedir(dir);
@@ -327,8 +335,17 @@ QString DriveTable::CurDir(QChar letter) const {
     return QString(letter.toUpper()) + ":\\" + found->second;
 }
 
+QString DriveTable::preferSpelling(const QString &dosPath) {
+    const QString earlier = preferredDrive_.isNull()
+                                ? QString()
+                                : QString(preferredDrive_) + ":\\" + preferredNames_.join('\\');
+    preferredDrive_ = hasDrive(dosPath) ? dosPath[0].toUpper() : QChar();
+    preferredNames_ = hasDrive(dosPath) ? applyPath({}, dosPath.mid(2)) : QStringList{};
+    return earlier;
+}
+
 std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
-    if (path.isEmpty())
+    if (path.isEmpty() || path.contains(QChar(0)))
         return error(PathNotFound);
     const QChar letter = hasDrive(path) ? path[0].toUpper() : current_;
     const QString rest = hasDrive(path) ? path.mid(2) : path;
@@ -341,11 +358,20 @@ std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
     const QStringList parts = applyPath(start, rest);
 
     Resolved resolved = rootOf(found->second);
+    bool alongPreferred = letter == preferredDrive_;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
         if (!isFolder(host(resolved.hostPath)))
             return error(PathNotFound);
-        const std::optional<QString> entry = findEntry(resolved.hostPath, parts[i]);
+        alongPreferred = alongPreferred && i < preferredNames_.size();
+        const QString preferred = alongPreferred ? preferredNames_[i] : QString();
+        std::optional<QString> entry;
+        if (alongPreferred && sameIgnoringCase(preferred, parts[i]) &&
+            exists(hostJoin(resolved.hostPath, preferred)))
+            entry = preferred;
+        else
+            entry = findEntry(resolved.hostPath, parts[i]);
+        alongPreferred = alongPreferred && entry == preferred;
         if (!entry && !last)
             return error(PathNotFound);
         const QString name = entry.value_or(parts[i]);
@@ -411,7 +437,7 @@ std::variant<QStringList, Error> DriveTable::subFolders(const QString &path) con
     errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray raw(entry->d_name);
-        if (raw != "." && raw != ".." && isFolder(host(folder) + "/" + raw))
+        if (raw != "." && raw != ".." && carriesThrough(raw) && isFolder(host(folder) + "/" + raw))
             names.append(raw);
         errno = 0;
     }
@@ -458,6 +484,23 @@ QString describe(int number) {
             return QString::fromLocal8Bit(text);
     }
     return QStringLiteral("Application-defined or object-defined error");
+}
+
+QString upperCase(const QString &text) {
+    constexpr char16_t dotlessI = 0x0131;
+    QString upper(text);
+    for (QChar &c : upper) {
+        if (c.isSurrogate() || c.unicode() == dotlessI)
+            continue;
+        const char32_t mapped = QChar::toUpper(char32_t(c.unicode()));
+        if (mapped <= 0xFFFF)
+            c = QChar(char16_t(mapped));
+    }
+    return upper;
+}
+
+bool sameIgnoringCase(const QString &a, const QString &b) {
+    return a.size() == b.size() && upperCase(a) == upperCase(b);
 }
 
 } // namespace drives

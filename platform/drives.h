@@ -49,21 +49,31 @@ public:
     // "X:\a\b", rooted "\a\b" (current drive), "X:a" and "a\b" (relative); "\" and "/" both
     // separate; repeated separators count as one; "." and ".." resolve, ".." stops at the
     // root. Components match host entries ignoring case (exact first, else the first in byte
-    // order); a missing last component keeps the case given. A missing folder on the way
-    // gives 76, an empty path or an unknown drive 76 too.
+    // order; along the preferred folder, its spelling first); a missing last component keeps
+    // the case given. Host names that a DOS path can't carry (not valid UTF-8, holding a "\")
+    // are never matched. A missing folder on the way gives 76, as do an empty path, a path
+    // holding a NUL and an unknown drive.
     std::variant<Resolved, Error> resolve(const QString &path) const;
+
+    // The folder the user chose in a list, as "X:\a\b" with the host's spelling. Paths through
+    // it prefer that spelling among the names that match ignoring case, so that they name it
+    // and not a case twin. Returns the folder preferred before ("" for none).
+    QString preferSpelling(const QString &dosPath);
 
     Status ChDir(const QString &path);
     Status MkDir(const QString &path);
     // Copies one file over any existing one; a failure leaves no partial file.
     Status FileCopy(const QString &source, const QString &destination);
-    // The names of the sub-folders of a folder, as on the host.
+    // The names of the sub-folders of a folder, as on the host; names that a DOS path can't
+    // carry are left out.
     std::variant<QStringList, Error> subFolders(const QString &path) const;
 
 private:
     std::map<QChar, Drive> drives_;
     std::map<QChar, QString> currentDirs_; // per drive, components below the root joined by "\"
     QChar current_;
+    QChar preferredDrive_;
+    QStringList preferredNames_; // the preferred folder's components below the root
 };
 
 // The machine's one drive table.
@@ -72,5 +82,11 @@ DriveTable &table();
 DriveTable defaultTable(const QString &startFolder);
 
 QString describe(int number);
+
+// Upper case as the platform has it: one character for one character (ß stays ß, dotless ı
+// stays ı), so that an upper-cased path still names the folder it came from.
+QString upperCase(const QString &text);
+// Equal ignoring case by the same rule.
+bool sameIgnoringCase(const QString &a, const QString &b);
 
 } // namespace drives

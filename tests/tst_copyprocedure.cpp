@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "support/boxes.h"
 #include "support/machine.h"
+#include "support/packages.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,38 +32,6 @@ const QString NotFoundText = "File not found on CD-ROM.  Please Check CD-ROM, an
                              "\n\nIf you still have problems Tech Support menu.";
 const QString FullText = "Drive appears to be full, \n\nPlease Exit the Veltrane and free some "
                          "space and try copying the files again!.";
-
-// The package's folder on the disc: the two demos where the menu hands them over.
-QString sourceFolder(const QString &name) {
-    if (name == "pelca" || name == "zvk")
-        return "\\demos\\" + name;
-    return "\\packages\\" + name;
-}
-
-// A DOS path of drive C: or D: as a host path of the machine.
-QString hostOf(const TempMachine &machine, const QString &dosPath) {
-    const QString root = dosPath.startsWith("C:") ? machine.c() : machine.d();
-    QString rest = dosPath.mid(2);
-    rest.replace('\\', '/');
-    return root + rest;
-}
-
-// Writes every file the package's manifest reads, each with contents naming its source and
-// carrying `edition`; `big` gives one named file that many bytes.
-void writeSources(const TempMachine &machine, const QString &name, const QString &edition,
-                  const QString &big = {}, qint64 bigSize = 0) {
-    const manifests::Values values{"", "D:" + sourceFolder(name), name, "\\" + name, "", ""};
-    for (const manifests::Entry &entry : *manifests::find(name)) {
-        const auto *copy = std::get_if<manifests::CopyFile>(&entry);
-        if (!copy)
-            continue;
-        const QString source = manifests::join(copy->source, values);
-        QByteArray contents = (edition + " " + source).toUtf8();
-        if (!big.isEmpty() && source.endsWith(big))
-            contents = QByteArray(bigSize, 'x');
-        TempMachine::writeFile(hostOf(machine, source), contents);
-    }
-}
 
 // Folders (ending in "/") and files below a host folder, relative to it.
 QStringList tree(const QString &root) {

@@ -11,9 +11,11 @@
 #include "platform/twips.h"
 #include "support/boxes.h"
 #include "support/machine.h"
+#include "support/packages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,10 +118,20 @@ const std::pair<const char *, Closing> closingWays[] = {
     {"close request", Closing::CloseRequest},
 };
 
+int filesBelow(const QString &folder) {
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The entry showing `name`: the one spelled so, else one that differs only in case.
 QListWidgetItem *folderItem(DirListBox *list, const QString &name) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return list->item(i);
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed().compare(name, sensitivity) == 0)
+                return list->item(i);
     return nullptr;
 }
 
@@ -177,6 +189,10 @@ private slots:
     void anotherDriveMovesToItsCurrentDirectory();
     void unreadableDriveGoesBack();
     void typingIntoText1ChangesNothing();
+    void chosenFolderReceivesTheFiles_data();
+    void chosenFolderReceivesTheFiles();
+    void folderGoneSinceSaysSoAndShowsNearest();
+    void driveWhoseFolderIsGoneShowsItsRoot();
 
     void screenshot();
 
@@ -626,6 +642,81 @@ void TestFormCopy::typingIntoText1ChangesNothing() {
     QCOMPARE(window.Text1->text(), "C:\\ELSEWHERE");
     QCOMPARE(GLOBAL.DestDir, "C:\\EARLIER");
     QCOMPARE(window.Dir1->Path(), "D:\\");
+}
+
+void TestFormCopy::chosenFolderReceivesTheFiles_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("others"); // FS98 folders beside it
+    QTest::newRow("lower-case twin") << "fs98" << QStringList{"FS98"};
+    QTest::newRow("upper-case twin") << "FS98" << QStringList{"fs98", "Fs98"};
+    QTest::newRow("sharp s") << "Straße" << QStringList{"STRASSE"};
+    QTest::newRow("dotless i") << "FSDır" << QStringList{"FSDIR", "FSDir"};
+}
+
+void TestFormCopy::chosenFolderReceivesTheFiles() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, others);
+    for (const QString &name : others + QStringList{chosen}) {
+        machine_->makeFs98(name);
+        TempMachine::writeFile(machine_->c() + "/" + name + "/readme.txt", "own readme");
+    }
+    writeSources(*machine_, "pelca", "first");
+    GLOBAL.TextureDir = "\\TEXTURE";
+    FormCopy &window = handOverPelca();
+    pickDrive(window.Drive1, 'c');
+    doubleClickFolder(window.Dir1, chosen);
+    QCOMPARE(window.Dir1->Path(), "C:\\" + chosen);
+    QCOMPARE(GLOBAL.DestDir, "C:\\" + drives::upperCase(chosen));
+
+    BoxScript boxes;
+    QTest::mouseClick(window.cmdStart, Qt::LeftButton);
+
+    QCOMPARE(boxes.texts(), QStringList{"File Copy Complete!!"});
+    // The package's 17 files beside the readme, and nothing in the twins beside theirs.
+    QCOMPARE(filesBelow(machine_->c() + "/" + chosen), 18);
+    QCOMPARE(drives::table().CurDir('C'), "C:\\" + chosen);
+    for (const QString &other : others) {
+        const QString twin = machine_->c() + "/" + other;
+        QCOMPARE(filesBelow(twin), 1);
+        QFile readme(twin + "/readme.txt");
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QCOMPARE(readme.readAll(), "own readme");
+    }
+}
+
+void TestFormCopy::folderGoneSinceSaysSoAndShowsNearest() {
+    TempMachine::makeFolder(machine_->d() + "/Flight Sim/Fs98");
+    FormCopy &window = handOverPelca();
+    doubleClickFolder(window.Dir1, "Flight Sim");
+    QVERIFY(QDir(machine_->d() + "/Flight Sim").removeRecursively());
+
+    BoxScript boxes;
+    doubleClickFolder(window.Dir1, "Fs98");
+
+    QCOMPARE(boxes.texts(),
+             QStringList{"Folder D:\\Flight Sim\\Fs98 cannot be opened: Path not found."});
+    QCOMPARE(boxes.styles(), QList<int>{48});
+    QCOMPARE(boxes.titles(), QStringList{"Veltrane "});
+    QCOMPARE(window.Dir1->Path(), "D:\\");
+    QVERIFY(!folderItem(window.Dir1, "Flight Sim"));
+    QCOMPARE(GLOBAL.DestDir, "D:\\");
+    QCOMPARE(window.Text1->text(), "D:\\");
+    QVERIFY(forms::isLoaded<FormCopy>());
+}
+
+void TestFormCopy::driveWhoseFolderIsGoneShowsItsRoot() {
+    TempMachine::makeFolder(machine_->c() + "/Games/Fs98");
+    QVERIFY(!drives::table().ChDir("C:\\Games\\Fs98"));
+    QVERIFY(QDir(machine_->c() + "/Games").removeRecursively());
+    FormCopy &window = handOverPelca();
+
+    BoxScript boxes;
+    pickDrive(window.Drive1, 'c');
+
+    QCOMPARE(boxes.texts(), QStringList{});
+    QVERIFY(window.Drive1->Drive().startsWith("c:"));
+    QCOMPARE(window.Dir1->Path(), "C:\\");
+    QCOMPARE(GLOBAL.DestDir, "C:\\");
 }
 
 void TestFormCopy::screenshot() {

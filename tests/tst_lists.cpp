@@ -103,6 +103,10 @@ private slots:
     void userPicksDrive();
     void unreadableDrive_data();
     void unreadableDrive();
+    void driveWhoseCurrentFolderIsGoneShowsItsRoot();
+    void openingFolderGoneSinceShowsNearestAbove_data();
+    void openingFolderGoneSinceShowsNearestAbove();
+    void caseTwinsOpenAsShown();
 };
 
 void TestLists::cleanup() {
@@ -282,8 +286,6 @@ void TestLists::unreadableDrive_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("drive folder removed") << "remove"
                                           << "c:";
-    QTest::newRow("current folder of the drive removed") << "remove FS98"
-                                                         << "c:";
     QTest::newRow("drive folder unreadable") << "chmod"
                                              << "c:";
     QTest::newRow("missing folder") << ""
@@ -299,8 +301,6 @@ void TestLists::unreadableDrive() {
     const QString c = fixture.machine.c();
     if (how == "remove") {
         QVERIFY(QDir(c).removeRecursively());
-    } else if (how == "remove FS98") {
-        QVERIFY(QDir(c + "/FS98").removeRecursively());
     } else if (how == "chmod") {
         if (geteuid() == 0)
             QSKIP("root reads every folder");
@@ -320,6 +320,92 @@ void TestLists::unreadableDrive() {
     QCOMPARE(list.Path(), QString("D:\\"));
     QCOMPARE(entries(list), before);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestLists::driveWhoseCurrentFolderIsGoneShowsItsRoot() {
+    ListsFixture fixture;
+    QVERIFY(QDir(fixture.machine.c() + "/FS98").removeRecursively());
+    DirListBox list(nullptr);
+    QSignalSpy changed(&list, &DirListBox::Change);
+
+    QVERIFY(!list.setPath("c:"));
+
+    QCOMPARE(list.Path(), QString("C:\\"));
+    QCOMPARE(entries(list), QStringList({"0:c:\\", "1:Alpha", "1:ALPHA2", "1:beta", "1:gamma"}));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestLists::openingFolderGoneSinceShowsNearestAbove_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("removed"); // host folder below C:
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Open>("how");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("sub-folder, double click") << "C:\\FS98"
+                                              << "FS98/scenery"
+                                              << "scenery" << Open::DoubleClick << "C:\\FS98" << 0;
+    QTest::newRow("sub-folder, Return") << "C:\\FS98"
+                                        << "FS98/Texture"
+                                        << "Texture" << Open::Return << "C:\\FS98" << 0;
+    QTest::newRow("sub-folder and the folder shown, Enter")
+        << "C:\\FS98\\aircraft"
+        << "FS98"
+        << "pelca" << Open::Enter << "C:\\" << 1;
+    QTest::newRow("ancestor, double click") << "C:\\FS98\\aircraft\\pelca"
+                                            << "FS98"
+                                            << "aircraft" << Open::DoubleClick << "C:\\" << 1;
+}
+
+void TestLists::openingFolderGoneSinceShowsNearestAbove() {
+    QFETCH(QString, from);
+    QFETCH(QString, removed);
+    QFETCH(QString, entry);
+    QFETCH(Open, how);
+    QFETCH(QString, path);
+    QFETCH(int, changes);
+    ListsFixture fixture;
+    QVERIFY(!drives::table().ChDir(from));
+    drives::table().setCurrentDrive('C');
+    fixture.show();
+    DirListBox &list = *fixture.dirs;
+    QListWidgetItem *item = entryNamed(list, entry);
+    QVERIFY(item);
+    const QString opened = item->data(DirListBox::PathRole).toString();
+    QVERIFY(QDir(fixture.machine.c() + "/" + removed).removeRecursively());
+    QSignalSpy changed(&list, &DirListBox::Change);
+    QSignalSpy failed(&list, &DirListBox::OpenFailed);
+
+    open(list, item, how);
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), opened);
+    QCOMPARE(failed.first().at(1).toString(), QString("Path not found"));
+    QCOMPARE(list.Path(), path);
+    QCOMPARE(changed.count(), changes);
+    QVERIFY(!entryNamed(list, entry));
+    QCOMPARE(list.currentItem()->data(DirListBox::PathRole).toString(), path);
+}
+
+void TestLists::caseTwinsOpenAsShown() {
+    ListsFixture fixture;
+    const QString c = fixture.machine.c();
+    TempMachine::makeFolder(c + "/fs98/inside-lower");
+    TempMachine::makeFolder(c + "/FS98/inside-upper");
+    QVERIFY(!drives::table().ChDir("C:\\"));
+    drives::table().setCurrentDrive('C');
+    fixture.show();
+    DirListBox &list = *fixture.dirs;
+
+    for (const QString &twin : {"fs98", "FS98", "fs98"}) {
+        QVERIFY(!list.setPath("C:\\"));
+        open(list, entryNamed(list, twin), Open::DoubleClick);
+        QCOMPARE(list.Path(), "C:\\" + twin);
+        QVERIFY(entryNamed(list, twin == "fs98" ? "inside-lower" : "inside-upper"));
+        // The upper-cased path names the folder shown.
+        const auto resolved = drives::table().resolve(drives::upperCase(list.Path()));
+        QCOMPARE(std::get<drives::Resolved>(resolved).hostPath, c + "/" + twin);
+    }
 }
 
 QTEST_MAIN(TestLists)
