@@ -325,19 +325,49 @@ step_second_installation() {
     check_pelca 3-again-07-files
 }
 
+# The same folder name in two cases, as a Linux disk can hold them: the files go into the
+# one picked in the list, and its twin stays as it was.
+step_case_twin() {
+    local twin=$WORK/fs98 demos copy report before after
+    mkdir -p "$twin/aircraft" "$twin/pilots" "$twin/scenery" "$twin/texture"
+    before=$(cd "$WORK/FS98" && find . -type f -exec md5sum {} + | sort)
+    demos=$(demonstrations_from_main 4-twin-01) || return 1
+    click_twips "$demos" 3840 2400 1215 375 # Install Demo under Pellucine
+    answer_box '^Veltrane Demo Install$' 2 1 4-twin-02-install-prompt \
+        "the Pellucine install prompt (Yes/No)" || return 1
+    copy=$(wait_window "$COPY_TITLE" 4-twin-03-installer "the installer window") || return 1
+    choose_destination "$copy" "$WORK" 4-twin-04-work-folder || return 1
+    # Typing the name finds FS98 first (the list sorts ignoring case); fs98 is the next entry.
+    sleep 0.5
+    xdotool type --delay 20 fs98
+    xdotool key Down Return
+    sleep 0.3
+    shot 4-twin-05-destination
+    click_twips "$copy" 3120 3600 1335 375 # Start
+    answer_box '^Veltrane $' 1 0 4-twin-06-complete \
+        'the completion box "File Copy Complete!!" (OK)' || return 1
+    wait_gone "$copy" 4-twin-07-installer "the installer window" || return 1
+    back_to_main_from_demonstrations "$demos" 4-twin-08 || return 1
+    # shellcheck disable=SC2046
+    report=$(same_files "$WORK/disc/demos/pelca" "$twin" $(pelca_files)) ||
+        fail 4-twin-09-files "the Pellucine aircraft in fs98: $report" || return 1
+    after=$(cd "$WORK/FS98" && find . -type f -exec md5sum {} + | sort)
+    [ "$before" = "$after" ] || fail 4-twin-09-files "FS98, beside fs98, was changed"
+}
+
 step_archiver() {
     local main tools deadline id
-    main=$(wait_window "$MAIN_TITLE" 4-winzip-01-main-menu "the main menu") || return 1
+    main=$(wait_window "$MAIN_TITLE" 5-winzip-01-main-menu "the main menu") || return 1
     click_main "$main" 53 318 196 29 # Essential Tools
-    tools=$(wait_window "$TOOLS_TITLE" 4-winzip-02-tools "the Essential Tools window") || return 1
-    shot 4-winzip-02-tools
+    tools=$(wait_window "$TOOLS_TITLE" 5-winzip-02-tools "the Essential Tools window") || return 1
+    shot 5-winzip-02-tools
     click_twips "$tools" 3000 120 2655 495 # WinZip
-    answer_box '^Veltrane 98 CD-ROM$' 2 1 4-winzip-03-prompt "the WinZip install prompt (Yes/No)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 1 5-winzip-03-prompt "the WinZip install prompt (Yes/No)" ||
         return 1
     deadline=$((SECONDS + WAIT_SECONDS))
     until grep -qx 'SETUP.EXE ran' "$WORK/installers.log" 2>/dev/null; do
         ((SECONDS < deadline)) ||
-            fail 4-winzip-04-installer "the sample installer did not log \"SETUP.EXE ran\"" ||
+            fail 5-winzip-04-installer "the sample installer did not log \"SETUP.EXE ran\"" ||
             return 1
         sleep 0.1
     done
@@ -348,41 +378,41 @@ step_archiver() {
         [ -n "$id" ] && break
         sleep 0.1
     done
-    shot 4-winzip-04-installer
+    shot 5-winzip-04-installer
     kill_xmessages
     click_twips "$tools" 1560 960 2655 495 # Cancel
-    wait_gone "$tools" 4-winzip-05-cancel "the Essential Tools window" || return 1
-    wait_window "$MAIN_TITLE" 4-winzip-06-main-menu "the main menu after Cancel" >/dev/null ||
+    wait_gone "$tools" 5-winzip-05-cancel "the Essential Tools window" || return 1
+    wait_window "$MAIN_TITLE" 5-winzip-06-main-menu "the main menu after Cancel" >/dev/null ||
         return 1
-    shot 4-winzip-06-main-menu
+    shot 5-winzip-06-main-menu
 }
 
 step_exit() {
     local main bar deadline status
-    main=$(wait_window "$MAIN_TITLE" 5-exit-01-main-menu "the main menu") || return 1
+    main=$(wait_window "$MAIN_TITLE" 6-exit-01-main-menu "the main menu") || return 1
     bar=$(main_menu_bar_height "$main")
-    focus_by_click "$main" 450 $((200 + bar)) 5-exit-01-main-menu "the main menu" || return 1
+    focus_by_click "$main" 450 $((200 + bar)) 6-exit-01-main-menu "the main menu" || return 1
     xdotool key ctrl+e
-    answer_box '^Veltrane 98 CD-ROM$' 2 0 5-exit-02-confirm "the Exit confirmation (OK/Cancel)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 0 6-exit-02-confirm "the Exit confirmation (OK/Cancel)" ||
         return 1
-    app_running || fail 5-exit-03-cancelled "the program ended after Cancel" || return 1
-    is_viewable "$main" || fail 5-exit-03-cancelled "the main menu is gone after Cancel" || return 1
-    shot 5-exit-03-cancelled
+    app_running || fail 6-exit-03-cancelled "the program ended after Cancel" || return 1
+    is_viewable "$main" || fail 6-exit-03-cancelled "the main menu is gone after Cancel" || return 1
+    shot 6-exit-03-cancelled
     # The second time through the menu: the Veltrane menu, then its Exit by its access key.
     click "$main" 30 $((bar / 2))
-    wait_popup 5-exit-04-menu "the Veltrane menu" || return 1
-    shot 5-exit-04-menu
+    wait_popup 6-exit-04-menu "the Veltrane menu" || return 1
+    shot 6-exit-04-menu
     xdotool key e
-    answer_box '^Veltrane 98 CD-ROM$' 2 1 5-exit-05-confirm "the Exit confirmation (OK/Cancel)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 1 6-exit-05-confirm "the Exit confirmation (OK/Cancel)" ||
         return 1
     deadline=$((SECONDS + WAIT_SECONDS))
     while app_running && ((SECONDS < deadline)); do sleep 0.1; done
-    app_running && { fail 5-exit-06-ended "the program still runs after Exit, OK" || return 1; }
-    shot 5-exit-06-ended
+    app_running && { fail 6-exit-06-ended "the program still runs after Exit, OK" || return 1; }
+    shot 6-exit-06-ended
     wait "$APP"
     status=$?
     APP=""
-    ((status == 0)) || fail 5-exit-06-ended "the program ended with status $status, expected 0"
+    ((status == 0)) || fail 6-exit-06-ended "the program ended with status $status, expected 0"
 }
 
 # --- Running the steps ----------------------------------------------------------------------
@@ -432,8 +462,9 @@ start_program "$WORK/disc"
 run_step "1 the road of one request (Pellucine aircraft)" step_road
 run_step "2 the Orbisle scenery" step_scenery
 run_step "3 a second Pellucine installation, Yes to every prompt" step_second_installation
-run_step "4 Essential Tools, WinZip" step_archiver
-run_step "5 Exit, Cancel, Exit, OK" step_exit
+run_step "4 a case twin: fs98 picked beside FS98" step_case_twin
+run_step "5 Essential Tools, WinZip" step_archiver
+run_step "6 Exit, Cancel, Exit, OK" step_exit
 end_process "$APP"
 APP=""
 
