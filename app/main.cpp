@@ -1,7 +1,9 @@
 #include "app/global.h"
+#include "app/settings.h"
 #include "menus/startform.h"
 #include "platform/drives.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +18,7 @@ int main(int argc, char *argv[]) {
     app.setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    msgbox::setDefaultTitle(QString::fromUtf8(settings::ApplicationTitle));
 
     drives::table() = drives::defaultTable(QDir::currentPath());
 
