@@ -1,11 +1,11 @@
 #include "menus/form1.h"
 
 #include "menus/startform.h"
+#include "platform/commandbutton.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 
-#include <QPushButton>
 #include <QShortcut>
 
 Form1::Form1() : Form("Form1") {
@@ -15,8 +15,7 @@ Form1::Form1() : Form("Form1") {
     setPlaceTwips(4272, 1740);
     setBackgroundPicture(QPixmap(":/assets/magazine.png"));
 
-    Command3 = new QPushButton("&Cancel", client());
-    Command3->setObjectName("Command3");
+    Command3 = new CommandButton("Command3", "&Cancel", client());
     Command3->setGeometry(twips::rect(360, 5520, 1380, 255));
     Command3->setFont(designedFont("MS Sans Serif", 7.8, true));
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);

@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 
-class QPushButton;
+class CommandButton;
 
 // The magazine window: the publisher's magazine cover with a Cancel button back to the main
 // menu. Opened from the main menu's "For more information..." area.
@@ -13,7 +13,7 @@ public:
 
     void Command3_Click();
 
-    QPushButton *Command3 = nullptr;
+    CommandButton *Command3 = nullptr;
 
 protected:
     void Form_Unload() override;

@@ -1,7 +1,5 @@
 #include "platform/msgbox.h"
 
-#include "app/settings.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +11,11 @@ namespace {
 Responder &responder() {
     static Responder current;
     return current;
+}
+
+QString &defaultTitle() {
+    static QString title;
+    return title;
 }
 
 QMessageBox::Icon iconOf(int style) {
@@ -91,6 +94,10 @@ void setResponder(Responder next) {
     responder() = std::move(next);
 }
 
+void setDefaultTitle(const QString &title) {
+    defaultTitle() = title;
+}
+
 int escapeAnswer(int style) {
     switch (style & 0x7) {
     case 1:
@@ -105,8 +112,7 @@ int escapeAnswer(int style) {
 } // namespace msgbox
 
 int MsgBox(const QString &text, int style, const QString &title) {
-    const msgbox::Box box{text, style,
-                          title.isEmpty() ? QString::fromUtf8(settings::ApplicationTitle) : title};
+    const msgbox::Box box{text, style, title.isEmpty() ? msgbox::defaultTitle() : title};
     if (msgbox::responder())
         return msgbox::responder()(box);
     return msgbox::showReal(box);

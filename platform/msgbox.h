@@ -23,6 +23,9 @@ struct Box {
 using Responder = std::function<int(const Box &)>;
 void setResponder(Responder responder);
 
+// The title of a box given none: the application's title, which the application sets.
+void setDefaultTitle(const QString &title);
+
 // The answer that Esc or the close box gives for a style.
 int escapeAnswer(int style);
 

@@ -1,10 +1,12 @@
 // Start in the installer window: the destination check, the packages copied onto a real
 // file system, the error boxes and the completion.
 #include "app/global.h"
+#include "app/settings.h"
 #include "installer/formcopy.h"
 #include "installer/manifests.h"
 #include "platform/dirlist.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "support/boxes.h"
 #include "support/machine.h"
 #include "support/packages.h"
@@ -103,6 +105,8 @@ private slots:
     void initTestCase() {
         QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+        // As the program does: a box given no title carries the application's title.
+        msgbox::setDefaultTitle(QString::fromUtf8(settings::ApplicationTitle));
     }
 
     void init() {

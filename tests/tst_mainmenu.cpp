@@ -6,7 +6,9 @@
 #include "menus/scenery.h"
 #include "menus/sceneute.h"
 #include "menus/startform.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/twips.h"
 #include "support/boxes.h"
 #include "support/machine.h"
 
@@ -141,6 +143,7 @@ private slots:
     void exitShortcutOnlyInMainMenu();
     void programEndsAtOnce_data();
     void programEndsAtOnce();
+    void form1Cancel();
     void form1Returns_data();
     void form1Returns();
     void form1ReopensAtDesignedPlaceAfterClose();
@@ -433,12 +436,26 @@ void tst_MainMenu::programEndsAtOnce() {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
+void tst_MainMenu::form1Cancel() {
+    TempMachine machine;
+    QPushButton *cancel = form<Form1>().findChild<QPushButton *>("Command3");
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QString("&Cancel"));
+    QCOMPARE(cancel->geometry(), twips::rect(360, 5520, 1380, 255));
+    QCOMPARE(cancel->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(cancel->font().pointSizeF(), 7.8);
+    QVERIFY(cancel->font().bold());
+    QVERIFY(!cancel->isDefault());
+}
+
 void tst_MainMenu::form1Returns_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("staysLoaded");
 
     QTest::newRow("Cancel button") << "click" << true;
     QTest::newRow("Esc") << "escape" << true;
+    QTest::newRow("Enter on Cancel") << "enter" << true;
+    QTest::newRow("Return on Cancel") << "return" << true;
     QTest::newRow("close request") << "close" << false;
 }
 
@@ -451,6 +468,7 @@ void tst_MainMenu::form1Returns() {
     Form1 &magazine = form<Form1>();
     QVERIFY(QTest::qWaitForWindowActive(&magazine));
     QVERIFY(menu.isEnabled());
+    QCOMPARE(QApplication::focusWidget(), magazine.Command3);
     menu.setEnabled(false);
 
     if (how == "click")
@@ -458,6 +476,8 @@ void tst_MainMenu::form1Returns() {
     else if (how == "escape")
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &magazine,
                         Qt::Key_Escape);
+    else if (how == "enter" || how == "return")
+        QTest::keyClick(magazine.windowHandle(), how == "enter" ? Qt::Key_Enter : Qt::Key_Return);
     else
         magazine.requestClose();
 

@@ -80,6 +80,7 @@ Q_DECLARE_METATYPE(QMessageBox::Icon)
 class TestMsgBox : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
 
     void stylesThroughResponder_data();
@@ -91,6 +92,11 @@ private slots:
     void realBox();
     void realBoxComesBackWhenMinimized();
 };
+
+// As the program does: a box given no title carries the application's title.
+void TestMsgBox::initTestCase() {
+    msgbox::setDefaultTitle(AppTitle);
+}
 
 void TestMsgBox::cleanup() {
     resetProgram();

@@ -4,6 +4,7 @@
 #include "menus/scenery.h"
 #include "menus/sceneute.h"
 #include "menus/startform.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 #include "support/boxes.h"
@@ -103,6 +104,8 @@ private slots:
     void windowProperties();
     void buttons_data();
     void buttons();
+    void aircraftCaptionLines_data();
+    void aircraftCaptionLines();
     void tabOrder_data();
     void tabOrder();
     void sceneryViews();
@@ -283,6 +286,37 @@ void TestNoticeMenus::buttons() {
     QCOMPARE(control->font().pointSizeF(), 7.8);
     QVERIFY(control->font().bold());
     QVERIFY(!control->isDefault());
+}
+
+void TestNoticeMenus::aircraftCaptionLines_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Aeronca") << "Command4" << QStringList{"Aeronca LB"};
+    QTest::newRow("Nightingale") << "Command13" << QStringList{"DGA 15 Nightingale"};
+    QTest::newRow("Twin Mustang") << "Command6"
+                                  << QStringList{QString(6, ' ') + "F82-G Twin", "Mustang"};
+    QTest::newRow("Super Saber") << "Command2"
+                                 << QStringList{QString(4, ' ') + "F-100 D Super", "Saber"};
+    QTest::newRow("Saber 75A") << "Command14"
+                               << QStringList{QString(2, ' ') + "Rockwell Saber", "75A"};
+    QTest::newRow("Javelin") << "Command1"
+                             << QStringList{QString(2, ' ') + "Glouster Javelin", "F.A.W. 9"};
+    QTest::newRow("Vampire breaks at a blank, not in T.11")
+        << "Command8" << QStringList{"De Havilland Vampire", "T.11"};
+    QTest::newRow("Attacker") << "Command7" << QStringList{"Supermarine F.B. 2", "Attacker"};
+}
+
+// The lines each aircraft button draws its caption on, in the shown window.
+void TestNoticeMenus::aircraftCaptionLines() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, lines);
+
+    openFromMainMenu("frmKVL");
+    QVERIFY(QTest::qWaitForWindowExposed(&window("frmKVL")));
+    auto *control = qobject_cast<CommandButton *>(::button("frmKVL", button));
+    QVERIFY(control);
+    QCOMPARE(control->captionLines(), lines);
 }
 
 void TestNoticeMenus::tabOrder_data() {

@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "platform/msgbox.h"
 #include "platform/process.h"
 #include "support/boxes.h"
 #include "support/machine.h"
@@ -56,6 +57,7 @@ QString notStarted(const QString &program, const QString &reason) {
 class TestProcess : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void callerDoesNotWait();
     void resolvesOnCurrentDrive_data();
     void resolvesOnCurrentDrive();
@@ -67,6 +69,11 @@ private slots:
     void windowsProgramThroughWine_data();
     void windowsProgramThroughWine();
 };
+
+// As the program does: a box given no title carries the application's title.
+void TestProcess::initTestCase() {
+    msgbox::setDefaultTitle(QString::fromUtf8(settings::ApplicationTitle));
+}
 
 void TestProcess::callerDoesNotWait() {
     TempMachine machine;

@@ -130,12 +130,14 @@ start_wm() {
 }
 
 # The program as a user starts it: from the disc's folder, so that D: is the disc.
-start_program() { # DISC
+start_program() { # DISC [ARGUMENT...]
+    local disc=$1
+    shift
     mkdir -p "$WORK/runtime"
     chmod 700 "$WORK/runtime"
     make_xmessage_wrapper
-    (cd "$1" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
-        PATH="$WORK/bin:$PATH" "$BIN") </dev/null >>"$WORK/veltrane.log" 2>&1 &
+    (cd "$disc" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
+        PATH="$WORK/bin:$PATH" "$BIN" "$@") </dev/null >>"$WORK/veltrane.log" 2>&1 &
     APP=$!
 }
 
@@ -223,6 +225,26 @@ check_pelca() { # SHOT
     folders=$(find "$fs/aircraft" -mindepth 1 -type d | wc -l)
     ((files == 17 && folders == 5)) ||
         fail "$1" "aircraft and pilots hold $files files and $folders folders, expected 17 and 5"
+}
+
+# The program takes no arguments: options that the toolkit would take change nothing, so
+# the main menu keeps its caption and its menu bar is not mirrored.
+step_no_arguments() {
+    local main bar
+    start_program "$WORK/disc" -reverse -qwindowtitle Hijacked
+    main=$(wait_window "$MAIN_TITLE" 0-arguments-01-main-menu "the main menu with its caption") ||
+        return 1
+    shot 0-arguments-01-main-menu
+    [ -z "$(find_window Hijacked)" ] ||
+        fail 0-arguments-01-main-menu "a window took the caption given on the command line" ||
+        return 1
+    bar=$(main_menu_bar_height "$main")
+    click "$main" 30 $((bar / 2))
+    wait_popup 0-arguments-02-menu "the Veltrane menu at the left of the menu bar" || return 1
+    shot 0-arguments-02-menu
+    xdotool key Escape
+    end_process "$APP"
+    APP=""
 }
 
 step_road() {
@@ -458,6 +480,7 @@ bash "$SRC/tools/make-sample-disc.sh" "$WORK" >"$WORK/sample.log" 2>&1 || {
     finish
 }
 
+run_step "0 no command-line arguments" step_no_arguments
 start_program "$WORK/disc"
 run_step "1 the road of one request (Pellucine aircraft)" step_road
 run_step "2 the Orbisle scenery" step_scenery
