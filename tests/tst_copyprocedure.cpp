@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "support/boxes.h"
 #include "support/machine.h"
+#include "support/mounts.h"
 #include "support/packages.h"
 
 #include <QDir>
@@ -18,10 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,35 +64,6 @@ QByteArray contentsOf(const QString &hostPath) {
         return {};
     return file.readAll();
 }
-
-// A small tmpfs on a folder, in a mount namespace of this process's own (root only).
-class Tmpfs {
-public:
-    static bool available() {
-        static const bool privateNamespace =
-            geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        return privateNamespace;
-    }
-
-    Tmpfs(const QString &folder, const char *size) : folder_(QFile::encodeName(folder)) {
-        QDir().mkpath(folder);
-        const QByteArray options = QByteArray("size=") + size;
-        mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~Tmpfs() {
-        if (mounted_)
-            umount2(folder_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -466,10 +434,10 @@ private slots:
     // A full disk stops the copy; the file it would have replaced stays as it was, and no
     // partial file is left behind.
     void diskFull() {
-        if (!Tmpfs::available())
-            QSKIP("needs root and a private mount namespace");
+        if (!privateMounts())
+            QSKIP(NoPrivateMounts);
         QDir(fs98_).removeRecursively();
-        Tmpfs disk(fs98_, "256k");
+        SmallDisk disk(fs98_, "size=256k");
         QVERIFY(disk.mounted());
         machine_->makeFs98();
         installOnce("zvk");
@@ -512,10 +480,10 @@ private slots:
 
     // A destination that can't be written meets the already-exists prompt.
     void readOnlyDestination() {
-        std::unique_ptr<Tmpfs> disk;
-        if (Tmpfs::available()) {
+        std::unique_ptr<SmallDisk> disk;
+        if (privateMounts()) {
             QDir(fs98_).removeRecursively();
-            disk = std::make_unique<Tmpfs>(fs98_, "256k");
+            disk = std::make_unique<SmallDisk>(fs98_, "size=256k");
             QVERIFY(disk->mounted());
             machine_->makeFs98();
             QVERIFY(disk->makeReadOnly());

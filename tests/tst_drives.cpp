@@ -1,15 +1,18 @@
 #include "platform/drives.h"
 #include "support/machine.h"
+#include "support/mounts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
 #include <cerrno>
-#include <sched.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -43,48 +46,31 @@ QStringList entries(const QString &hostPath) {
                                     QDir::NoDotAndDotDot);
 }
 
-// Runs the scope as an ordinary user when the suite runs as root, so that permissions count.
+// Runs the scope without the effective capabilities of the test's thread, so that permissions
+// count when the suite runs as root (or as root of a user namespace, which has no other user).
 class Unprivileged {
 public:
-    Unprivileged() : dropped_(::geteuid() == 0) {
-        if (dropped_ && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
-            qFatal("cannot drop privileges");
+    Unprivileged() {
+        if (!capabilities(SYS_capget, saved_))
+            qFatal("cannot read the capabilities");
+        Capabilities none = saved_;
+        for (__user_cap_data_struct &set : none)
+            set.effective = 0;
+        if (!capabilities(SYS_capset, none))
+            qFatal("cannot drop the capabilities");
     }
     ~Unprivileged() {
-        if (dropped_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
-            qFatal("cannot restore privileges");
+        if (!capabilities(SYS_capset, saved_))
+            qFatal("cannot restore the capabilities");
     }
 
 private:
-    bool dropped_;
-};
-
-// The suite's own mount namespace, entered once; false when it can't be.
-bool privateMounts() {
-    static const bool entered = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return entered;
-}
-
-// A small tmpfs mounted on a folder for the scope.
-class SmallDisk {
-public:
-    SmallDisk(const QString &folder, const char *options) : folder_(QFile::encodeName(folder)) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
+    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+    static bool capabilities(long call, Capabilities &sets) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(call, &header, sets.data()) == 0;
     }
-    ~SmallDisk() {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
+    Capabilities saved_{};
 };
 
 // Hides the process's descriptor links (/proc/PID/fd) for the scope, so that an unnamed file
@@ -460,7 +446,7 @@ void TestDrives::permissionsGiveAccessErrors() {
 
 void TestDrives::readOnlyDiskGivesAccessErrors() {
     if (!privateMounts())
-        QSKIP("needs root and a private mount namespace");
+        QSKIP(NoPrivateMounts);
     const QString folder = machine->c() + "/cdrom";
     SmallDisk disc(folder, "size=256k");
     QVERIFY(disc.mounted());
@@ -492,7 +478,7 @@ void TestDrives::fullDiskKeepsTheEarlierFile() {
     QFETCH(bool, fillFirst);
     QFETCH(QString, destination);
     if (!privateMounts())
-        QSKIP("needs root and a private mount namespace");
+        QSKIP(NoPrivateMounts);
     const QString folder = machine->c() + "/full";
     SmallDisk disk(folder, "size=256k");
     QVERIFY(disk.mounted());
@@ -514,7 +500,7 @@ void TestDrives::fullDiskKeepsTheEarlierFile() {
 
 void TestDrives::fullDiskStopsMakeFolder() {
     if (!privateMounts())
-        QSKIP("needs root and a private mount namespace");
+        QSKIP(NoPrivateMounts);
     const QString folder = machine->c() + "/full";
     SmallDisk disk(folder, "size=256k,nr_inodes=4");
     QVERIFY(disk.mounted());
@@ -541,7 +527,7 @@ void TestDrives::copiesLargeFileExactly() {
 
 void TestDrives::copiesWithoutDescriptorLinks() {
     if (!privateMounts())
-        QSKIP("needs root and a private mount namespace");
+        QSKIP(NoPrivateMounts);
     const QByteArray bytes = randomBytes(3 * 1024 * 1024);
     TempMachine::writeFile(machine->d() + "/big.dat", bytes);
     TempMachine::writeFile(machine->c() + "/Dest/Big.dat", "old");

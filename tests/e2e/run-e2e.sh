@@ -274,7 +274,9 @@ step_scenery() {
     answer_box '^Veltrane Demo Install$' 2 1 2-scenery-02-install-prompt \
         "the Orbisle install prompt (Yes/No)" || return 1
     copy=$(wait_window "$COPY_TITLE" 2-scenery-03-installer "the installer window") || return 1
-    # The lists open on the last destination, which is still the one to copy to.
+    # The lists open on D:\ (the current drive's current directory; the first copy changed
+    # only C:'s) and the Copy to box is empty, but DestDir still holds the first copy's
+    # destination, so Start copies there.
     shot 2-scenery-03-installer
     click_twips "$copy" 3120 3600 1335 375 # Start
     answer_box '^Veltrane $' 1 0 2-scenery-04-complete \

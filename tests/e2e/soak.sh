@@ -3,9 +3,10 @@
 # Sourced by run-e2e.sh after lib.sh.
 #
 # Random input can press Start with any destination on C:, which is the host's "/". The
-# program therefore runs in a mount namespace of its own in which every file system is
-# read-only except a small tmpfs with the sample disc, the FS98 folder and its runtime
-# folder (and /dev/pts and /dev/shm). Its PATH holds no programs, so the sample installers
+# program therefore runs in a mount namespace of its own (tests/support/private-mounts.sh:
+# inside a user namespace when not run as root) in which every file system is read-only
+# except a small tmpfs with the sample disc, the FS98 folder and its runtime folder (and
+# /dev/pts and /dev/shm). Its PATH holds no programs, so the sample installers
 # show no notes that would pile up.
 
 SOAK_SEED=${SOAK_SEED:-1998}
@@ -25,35 +26,9 @@ cancel_of() { # TITLE
     esac
 }
 
-# Runs in the new mount namespace: makes the tmpfs and the sample, makes the rest read-only,
-# then becomes the program. Arguments: TMPFS_FOLDER SOURCE_DIR VELTRANE
-# shellcheck disable=SC2016
-readonly SOAK_NAMESPACE_SCRIPT='
-set -eu
-soak=$1 src=$2 bin=$3
-mount -t tmpfs -o size=64m,mode=700 veltrane-soak "$soak"
-bash "$src/tools/make-sample-disc.sh" "$soak" >"$soak/sample.log" 2>&1
-mkdir -m 700 "$soak/runtime" "$soak/nopath"
-writable() { findmnt -rn -o TARGET,OPTIONS | awk "\$2 ~ /(^|,)rw(,|$)/ {print \$1}" | sort -u; }
-for target in $(writable); do
-    case "$target" in
-    "$soak" | /dev/pts | /dev/shm) ;;
-    *) mount -o remount,bind,ro "$target" ;;
-    esac
-done
-left=$(writable | grep -vx -e "$soak" -e /dev/pts -e /dev/shm || true)
-if [ -n "$left" ]; then
-    echo "soak: still writable: $left" >&2
-    exit 3
-fi
-cd "$soak/disc"
-exec env -u WAYLAND_DISPLAY PATH="$soak/nopath" QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$soak/runtime" "$bin"
-'
-
 start_soak_program() {
     SOAK_MOUNT=$(mktemp -d /tmp/veltrane-soak-XXXXXX)
-    unshare -m --propagation private bash -c "$SOAK_NAMESPACE_SCRIPT" soak \
+    bash "$SRC/tests/support/private-mounts.sh" bash "$HERE/soak-namespace.sh" \
         "$SOAK_MOUNT" "$SRC" "$BIN" </dev/null >>"$WORK/soak-veltrane.log" 2>&1 &
     SOAK_APP=$!
     APP=$SOAK_APP
@@ -384,9 +359,11 @@ step_soak() {
 
 run_soak_step() {
     local name="6 soak: random input, then every window still reacts"
-    if ! unshare -m --propagation private true 2>/dev/null; then
-        echo "e2e: $name: SKIPPED: no private mount namespace here (unshare -m needs root);" \
-            "random input must not run with the host's root writable"
+    if ! bash "$SRC/tests/support/private-mounts.sh" printenv VELTRANE_PRIVATE_MOUNTS \
+        >/dev/null 2>&1; then
+        echo "e2e: $name: SKIPPED: no mount namespace of its own here (it needs root, or a" \
+            "kernel that allows user namespaces); random input must not run with the host's" \
+            "root writable"
         return
     fi
     run_step "$name" step_soak
