@@ -289,6 +289,23 @@ Status writeUnnamed(int in, const QString &folder, const QByteArray &destination
     return replace(out, temporary, destination);
 }
 
+// Opens a copy's source for reading: a regular file, or a link to one. The open doesn't block
+// on a pipe or a device, and anything but a regular file fails at once.
+Status openSource(const QByteArray &path, Fd &in) {
+    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0) // a socket can't be opened: ENXIO
+        return errno == ENXIO ? error(PathFileAccessError) : fromErrno(errno, FileNotFound);
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0)
+        return fromErrno(errno);
+    if (!S_ISREG(info.st_mode))
+        return error(PathFileAccessError);
+    // Reads block again, as on a file opened without O_NONBLOCK (the only status flag set).
+    if (::fcntl(in.get(), F_SETFL, 0) != 0)
+        return fromErrno(errno);
+    return {};
+}
+
 } // namespace
 
 void DriveTable::addDrive(QChar letter, const QString &hostFolder, const QString &label) {
@@ -383,14 +400,9 @@ Status DriveTable::FileCopy(const QString &source, const QString &destination) {
     if (auto *failed = std::get_if<Error>(&to))
         return *failed;
 
-    Fd in(::open(host(std::get<Resolved>(from).hostPath).constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return fromErrno(errno, FileNotFound);
-    struct stat info {};
-    if (::fstat(in.get(), &info) != 0)
-        return fromErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        return fromErrno(EISDIR);
+    Fd in;
+    if (const Status failed = openSource(host(std::get<Resolved>(from).hostPath), in))
+        return failed;
 
     const QString target = std::get<Resolved>(to).hostPath;
     const QByteArray targetHost = host(target);

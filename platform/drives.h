@@ -55,7 +55,8 @@ public:
 
     Status ChDir(const QString &path);
     Status MkDir(const QString &path);
-    // Copies one file over any existing one; a failure leaves no partial file.
+    // Copies one regular file (a link to one counts) over any existing one; a failure leaves
+    // no partial file and any earlier one intact. A pipe, device or socket fails at once (75).
     Status FileCopy(const QString &source, const QString &destination);
     // The names of the sub-folders of a folder, as on the host.
     std::variant<QStringList, Error> subFolders(const QString &path) const;

@@ -7,9 +7,18 @@
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +126,55 @@ qint64 fillUp(const QString &hostPath) {
     return written;
 }
 
+// The error number of a copy run on a thread of its own, or -1 when it hasn't returned within
+// 5 s; then `release` must unblock it.
+int copyWithin(const QString &source, const QString &destination,
+               const std::function<void()> &release) {
+    std::promise<int> result;
+    std::future<int> returned = result.get_future();
+    std::thread copier(
+        [&] { result.set_value(number(drives::table().FileCopy(source, destination))); });
+    const bool inTime = returned.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!inTime)
+        release();
+    copier.join();
+    return inTime ? returned.get() : -1;
+}
+
+// Opens and closes a named pipe's write end, so that a reader blocked on it goes on.
+void releasePipe(const QString &hostPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(QFile::encodeName(hostPath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Binds a unix socket to a path; the path stays a socket after the socket is closed.
+bool makeSocket(const QString &hostPath) {
+    const QByteArray path = QFile::encodeName(hostPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool makeLink(const QString &target, const QString &hostPath) {
+    return ::symlink(QFile::encodeName(target).constData(),
+                     QFile::encodeName(hostPath).constData()) == 0;
+}
+
 } // namespace
 
 class TestDrives : public QObject {
@@ -141,6 +199,8 @@ private slots:
     void fullDiskKeepsTheEarlierFile_data();
     void fullDiskKeepsTheEarlierFile();
     void fullDiskStopsMakeFolder();
+    void refusesSourcesThatAreNotFiles_data();
+    void refusesSourcesThatAreNotFiles();
 
     void copiesLargeFileExactly();
     void copiesWithoutDescriptorLinks();
@@ -527,6 +587,49 @@ void TestDrives::fullDiskStopsMakeFolder() {
     TempMachine::writeFile(machine->d() + "/a.dat", "a");
     QCOMPARE(number(table().FileCopy("D:\\a.dat", "C:\\full\\a.dat")), 61);
     QCOMPARE(entries(folder).size(), made);
+}
+
+void TestDrives::refusesSourcesThatAreNotFiles_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a named pipe") << "link to a pipe";
+    QTest::newRow("unix socket") << "socket";
+    QTest::newRow("link to a character device") << "link to /dev/zero";
+    QTest::newRow("link to a block device") << "link to /dev/loop0";
+}
+
+void TestDrives::refusesSourcesThatAreNotFiles() {
+    QFETCH(QString, kind);
+    const QString folder = machine->c() + "/Dest";
+    // A regression that copies a device's endless bytes ends on this small disk's 61.
+    std::optional<SmallDisk> disk;
+    if (privateMounts())
+        disk.emplace(folder, "size=1m");
+    if (kind.startsWith("link to /dev/") && !(disk && disk->mounted()))
+        QSKIP("needs root and a private mount namespace for a small disk");
+    const QString device = kind.mid(QStringLiteral("link to ").size());
+    if (kind == "link to /dev/loop0" && !QFileInfo(device).exists())
+        QSKIP("no block device to link to");
+    const QByteArray old = randomBytes(4096);
+    TempMachine::writeFile(folder + "/Old.dat", old);
+
+    const QString source = machine->d() + "/source.dat";
+    const QString pipe = machine->d() + "/pipe";
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0666), 0);
+    else if (kind == "link to a pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0666) == 0 && makeLink(pipe, source));
+    else if (kind == "socket")
+        QVERIFY(makeSocket(source));
+    else
+        QVERIFY(makeLink(device, source));
+
+    const int got = copyWithin("D:\\source.dat", "C:\\dest\\old.dat",
+                               [&] { releasePipe(kind == "pipe" ? source : pipe); });
+    QCOMPARE(got, 75);
+    QCOMPARE(contents(folder + "/Old.dat"), old);
+    QCOMPARE(entries(folder), QStringList{"Old.dat"});
 }
 
 void TestDrives::copiesLargeFileExactly() {
