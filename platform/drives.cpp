@@ -152,38 +152,75 @@ Resolved rootOf(const Drive &drive) {
     return {drive.letter, QString(drive.letter) + ":\\", drive.hostFolder};
 }
 
-// Runs one of the kernel's copy calls to the end of the file. Empty when the call can't be
+// The part of the source still to move: the size it had at open, counted down. A source that
+// reports no size (the kernel's pseudo-files) is read to its end.
+class Remaining {
+public:
+    explicit Remaining(off_t size) : left_(size), sized_(size > 0) {}
+    bool sized() const { return sized_; }
+    bool done() const { return sized_ && left_ == 0; }
+    // The most that the next call may move.
+    size_t ask(size_t most) const { return sized_ ? size_t(std::min(left_, off_t(most))) : most; }
+    void moved(ssize_t bytes) { left_ -= bytes; }
+
+private:
+    off_t left_;
+    bool sized_;
+};
+
+// Runs one of the kernel's copy calls to the end of the source. Empty when the call can't be
 // used and nothing has moved yet (the caller falls back); else 0 or the errno.
-template <class Call> std::optional<int> kernelCopy(Call call, bool &first) {
+template <class Call> std::optional<int> kernelCopy(Call call, Remaining &left, bool &first) {
+    constexpr size_t chunk = size_t(1) << 30;
     const auto fallsBack = [](int err) {
         return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM;
     };
-    for (;;) {
-        const ssize_t moved = call();
+    while (!left.done()) {
+        const ssize_t moved = call(left.ask(chunk));
         if (moved > 0) {
             first = false;
+            left.moved(moved);
             continue;
         }
+        if (moved < 0 && errno == EINTR)
+            continue;
         if (moved == 0 && !first)
             return 0;
         if (moved < 0 && (!first || !fallsBack(errno)))
             return errno;
         return std::nullopt;
     }
+    return 0;
 }
 
-// Moves the bytes of `in` to `out` with the kernel's copy where it can.
-int copyBytes(int in, int out) {
-    constexpr size_t chunk = size_t(1) << 30;
+// Writes all of `bytes` to `out`; 0 or errno.
+int writeAll(int out, const char *bytes, ssize_t size) {
+    for (ssize_t done = 0; done < size;) {
+        const ssize_t put = ::write(out, bytes + done, size - done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += put;
+    }
+    return 0;
+}
+
+// Moves the bytes of `in` to `out` with the kernel's copy where it can, until `left` is done
+// or the source ends; 0 or errno.
+int moveBytes(int in, int out, Remaining &left) {
     bool first = true;
     if (const auto done = kernelCopy(
-            [&] { return ::copy_file_range(in, nullptr, out, nullptr, chunk, 0); }, first))
+            [&](size_t most) { return ::copy_file_range(in, nullptr, out, nullptr, most, 0); },
+            left, first))
         return *done;
-    if (const auto done = kernelCopy([&] { return ::sendfile(out, in, nullptr, chunk); }, first))
+    if (const auto done = kernelCopy(
+            [&](size_t most) { return ::sendfile(out, in, nullptr, most); }, left, first))
         return *done;
     QByteArray buffer(128 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    while (!left.done()) {
+        const ssize_t got = ::read(in, buffer.data(), left.ask(buffer.size()));
         if (got == 0)
             return 0;
         if (got < 0) {
@@ -191,16 +228,35 @@ int copyBytes(int in, int out) {
                 continue;
             return errno;
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer.constData() + done, got - done);
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            done += put;
-        }
+        if (const int err = writeAll(out, buffer.constData(), got); err != 0)
+            return err;
+        left.moved(got);
     }
+    return 0;
+}
+
+// 0 when `in` is at its end; EIO when it goes on, as for a disc that changed under the reader.
+int atEnd(int in) {
+    char byte;
+    for (;;) {
+        const ssize_t got = ::read(in, &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        return got == 0 ? 0 : EIO;
+    }
+}
+
+// Copies the source, `size` bytes at open, to `out`; 0 or errno. A source that ends before
+// that size or goes on past it changed while it was read: EIO.
+int copyBytes(int in, int out, off_t size) {
+    Remaining left(size);
+    if (const int err = moveBytes(in, out, left); err != 0)
+        return err;
+    if (!left.sized())
+        return 0;
+    return left.done() ? atEnd(in) : EIO;
 }
 
 QByteArray hiddenName(const QString &folder) {
@@ -257,12 +313,12 @@ Status replace(Fd &out, const QByteArray &temporary, const QByteArray &destinati
 
 // Copies into a hidden temporary file beside the destination, flushed to the disk, then
 // renames it over the destination. A failure removes the temporary file.
-Status writeNamed(int in, const QString &folder, const QByteArray &destination) {
+Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
     Fd out;
     QByteArray temporary;
     if (const int err = openNamed(folder, out, temporary); err != 0)
         return fromErrno(err);
-    int err = copyBytes(in, out.get());
+    int err = copyBytes(in, out.get(), size);
     if (err == 0 && ::fsync(out.get()) != 0)
         err = errno;
     if (err == 0)
@@ -275,11 +331,12 @@ Status writeNamed(int in, const QString &folder, const QByteArray &destination) 
 // As writeNamed, but the file stays unnamed until it is complete and on the disk, so that
 // nothing of a failed copy is left even after a crash. Falls back to writeNamed where the
 // file system has no unnamed files or there are no descriptor links (/proc) to name one by.
-Status writeUnnamed(int in, const QString &folder, const QByteArray &destination) {
+Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
     Fd out(::open(host(folder).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
     if (out.get() < 0)
-        return unnamedUnsupported(errno) ? writeNamed(in, folder, destination) : fromErrno(errno);
-    int err = copyBytes(in, out.get());
+        return unnamedUnsupported(errno) ? writeNamed(in, size, folder, destination)
+                                         : fromErrno(errno);
+    int err = copyBytes(in, out.get(), size);
     if (err == 0 && ::fsync(out.get()) != 0)
         err = errno;
     if (err != 0)
@@ -290,11 +347,30 @@ Status writeUnnamed(int in, const QString &folder, const QByteArray &destination
         out.close();
         if (::lseek(in, 0, SEEK_SET) != 0)
             return fromErrno(errno);
-        return writeNamed(in, folder, destination);
+        return writeNamed(in, size, folder, destination);
     }
     if (err != 0)
         return fromErrno(err);
     return replace(out, temporary, destination);
+}
+
+// Opens a copy's source for reading: a regular file, or a link to one. The open doesn't block
+// on a pipe or a device, and anything but a regular file fails at once; `size` is the size
+// at open.
+Status openSource(const QByteArray &path, Fd &in, off_t &size) {
+    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0) // a socket can't be opened: ENXIO
+        return errno == ENXIO ? error(PathFileAccessError) : fromErrno(errno, FileNotFound);
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0)
+        return fromErrno(errno);
+    if (!S_ISREG(info.st_mode))
+        return error(PathFileAccessError);
+    // Reads block again, as on a file opened without O_NONBLOCK (the only status flag set).
+    if (::fcntl(in.get(), F_SETFL, 0) != 0)
+        return fromErrno(errno);
+    size = info.st_size;
+    return {};
 }
 
 } // namespace
@@ -409,20 +485,16 @@ Status DriveTable::FileCopy(const QString &source, const QString &destination) {
     if (auto *failed = std::get_if<Error>(&to))
         return *failed;
 
-    Fd in(::open(host(std::get<Resolved>(from).hostPath).constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return fromErrno(errno, FileNotFound);
-    struct stat info {};
-    if (::fstat(in.get(), &info) != 0)
-        return fromErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        return fromErrno(EISDIR);
+    Fd in;
+    off_t size = 0;
+    if (const Status failed = openSource(host(std::get<Resolved>(from).hostPath), in, size))
+        return failed;
 
     const QString target = std::get<Resolved>(to).hostPath;
     const QByteArray targetHost = host(target);
     if (isFolder(targetHost))
         return fromErrno(EISDIR);
-    return writeUnnamed(in.get(), QFileInfo(target).path(), targetHost);
+    return writeUnnamed(in.get(), size, QFileInfo(target).path(), targetHost);
 }
 
 std::variant<QStringList, Error> DriveTable::subFolders(const QString &path) const {

@@ -12,8 +12,8 @@
 // paths, a current drive and a current directory per drive, and the platform's error numbers.
 namespace drives {
 
-// A failed operation: 53 File not found, 61 Disk full, 75 Path/File access error,
-// 76 Path not found; any other failure keeps a number of its own.
+// A failed operation: 53 File not found, 57 Device I/O error, 61 Disk full, 75 Path/File
+// access error, 76 Path not found; any other failure keeps a number of its own.
 struct Error {
     int number = 0;
     QString description;
@@ -62,7 +62,9 @@ public:
 
     Status ChDir(const QString &path);
     Status MkDir(const QString &path);
-    // Copies one file over any existing one; a failure leaves no partial file.
+    // Copies one regular file (a link to one counts) over any existing one; a failure leaves
+    // no partial file and any earlier one intact. A pipe, device or socket fails at once (75);
+    // a source whose size changes while it is copied fails (57).
     Status FileCopy(const QString &source, const QString &destination);
     // The names of the sub-folders of a folder, as on the host; names that a DOS path can't
     // carry are left out.

@@ -8,11 +8,25 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <linux/capability.h>
+#include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/mount.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +117,149 @@ qint64 fillUp(const QString &hostPath) {
     return written;
 }
 
+// The error number of a copy run on a thread of its own, or -1 when it hasn't returned within
+// 5 s; then `release` must unblock it.
+int copyWithin(const QString &source, const QString &destination,
+               const std::function<void()> &release) {
+    std::promise<int> result;
+    std::future<int> returned = result.get_future();
+    std::thread copier(
+        [&] { result.set_value(number(drives::table().FileCopy(source, destination))); });
+    const bool inTime = returned.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!inTime)
+        release();
+    copier.join();
+    return inTime ? returned.get() : -1;
+}
+
+// Opens and closes a named pipe's write end, so that a reader blocked on it goes on.
+void releasePipe(const QString &hostPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(QFile::encodeName(hostPath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Binds a unix socket to a path; the path stays a socket after the socket is closed.
+bool makeSocket(const QString &hostPath) {
+    const QByteArray path = QFile::encodeName(hostPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool makeLink(const QString &target, const QString &hostPath) {
+    return ::symlink(QFile::encodeName(target).constData(),
+                     QFile::encodeName(hostPath).constData()) == 0;
+}
+
+// A source large enough to be changed while it is copied; sparse, so it is made at once.
+constexpr off_t largeSourceSize = off_t(256) << 20;
+
+// The bytes that a copy into `folder` has written to its temporary file so far: a hidden file
+// in the folder, or an unnamed one (open in this process, its name ending in " (deleted)").
+// `earlier` is the earlier destination.
+qint64 temporaryBytes(const QString &folder, const QString &earlier) {
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (entry.fileName() != earlier && entry.size() > 0)
+            return entry.size();
+    }
+    const QByteArray inFolder = QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/");
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::AllEntries | QDir::System)) {
+        const QByteArray link = QFile::encodeName(descriptors.filePath(fd));
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+        struct stat info {};
+        if (length > 0 && QByteArray(target, length).startsWith(inFolder) &&
+            QByteArray(target, length).endsWith(" (deleted)") &&
+            ::stat(link.constData(), &info) == 0 && info.st_size > 0)
+            return info.st_size;
+    }
+    return 0;
+}
+
+// Sets `source` to `size` bytes once a copy into `folder` has begun to write, and returns
+// the bytes its temporary file held then; 0 when the copy was `finished` first.
+qint64 resizeWhileCopying(const QString &source, off_t size, const QString &folder,
+                          const QString &earlier, const std::atomic<bool> &finished) {
+    while (!finished) {
+        if (const qint64 written = temporaryBytes(folder, earlier); written > 0)
+            return ::truncate(QFile::encodeName(source).constData(), size) == 0 ? written : 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return 0;
+}
+
+// For the scope, another thread signals this one without pause, with a handler installed
+// without SA_RESTART, so that its system calls are interrupted (EINTR).
+class SignalStorm {
+public:
+    SignalStorm() : target_(::pthread_self()) {
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGUSR1, &action, &previous_);
+        sender_ = std::thread([this] {
+            while (!stop_) {
+                ::pthread_kill(target_, SIGUSR1);
+                sent_ = true;
+            }
+        });
+        while (!sent_)
+            std::this_thread::yield();
+    }
+    ~SignalStorm() {
+        stop_ = true;
+        sender_.join();
+        ::sigaction(SIGUSR1, &previous_, nullptr);
+    }
+
+private:
+    pthread_t target_;
+    struct sigaction previous_ {};
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> sent_ = false;
+    std::thread sender_;
+};
+
+// How often the kernel's copy of `source` into a scratch file (then removed) was interrupted.
+int kernelCopyInterruptions(const QString &source, const QString &scratch) {
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(QFile::encodeName(scratch).constData(),
+                           O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int interrupted = 0;
+    bool acrossFileSystems = false;
+    for (;;) {
+        const ssize_t moved =
+            acrossFileSystems ? ::sendfile(out, in, nullptr, size_t(1) << 30)
+                              : ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (moved < 0 && errno == EINTR)
+            ++interrupted;
+        else if (moved < 0 && errno == EXDEV && !acrossFileSystems)
+            acrossFileSystems = true;
+        else if (moved <= 0)
+            break;
+    }
+    ::close(in);
+    ::close(out);
+    QFile::remove(scratch);
+    return interrupted;
+}
+
 } // namespace
 
 class TestDrives : public QObject {
@@ -127,8 +284,14 @@ private slots:
     void fullDiskKeepsTheEarlierFile_data();
     void fullDiskKeepsTheEarlierFile();
     void fullDiskStopsMakeFolder();
+    void refusesSourcesThatAreNotFiles_data();
+    void refusesSourcesThatAreNotFiles();
 
+    void changedSourceFailsAndKeepsTheEarlierFile_data();
+    void changedSourceFailsAndKeepsTheEarlierFile();
     void copiesLargeFileExactly();
+    void copiesThroughInterruptions_data();
+    void copiesThroughInterruptions();
     void copiesWithoutDescriptorLinks();
     void overwritesLongerFileWithShorter();
     void copiesFilesTheKernelCannotCopy();
@@ -515,6 +678,99 @@ void TestDrives::fullDiskStopsMakeFolder() {
     QCOMPARE(entries(folder).size(), made);
 }
 
+void TestDrives::refusesSourcesThatAreNotFiles_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a named pipe") << "link to a pipe";
+    QTest::newRow("unix socket") << "socket";
+    QTest::newRow("link to a character device") << "link to /dev/zero";
+    QTest::newRow("link to a block device") << "link to /dev/loop0";
+}
+
+void TestDrives::refusesSourcesThatAreNotFiles() {
+    QFETCH(QString, kind);
+    const QString folder = machine->c() + "/Dest";
+    // A regression that copies a device's endless bytes ends on this small disk's 61.
+    std::optional<SmallDisk> disk;
+    if (privateMounts())
+        disk.emplace(folder, "size=1m");
+    if (kind.startsWith("link to /dev/") && !(disk && disk->mounted()))
+        QSKIP("needs root and a private mount namespace for a small disk");
+    const QString device = kind.mid(QStringLiteral("link to ").size());
+    if (kind == "link to /dev/loop0" && !QFileInfo(device).exists())
+        QSKIP("no block device to link to");
+    const QByteArray old = randomBytes(4096);
+    TempMachine::writeFile(folder + "/Old.dat", old);
+
+    const QString source = machine->d() + "/source.dat";
+    const QString pipe = machine->d() + "/pipe";
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0666), 0);
+    else if (kind == "link to a pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0666) == 0 && makeLink(pipe, source));
+    else if (kind == "socket")
+        QVERIFY(makeSocket(source));
+    else
+        QVERIFY(makeLink(device, source));
+
+    const int got = copyWithin("D:\\source.dat", "C:\\dest\\old.dat",
+                               [&] { releasePipe(kind == "pipe" ? source : pipe); });
+    QCOMPARE(got, 75);
+    QCOMPARE(contents(folder + "/Old.dat"), old);
+    QCOMPARE(entries(folder), QStringList{"Old.dat"});
+}
+
+void TestDrives::changedSourceFailsAndKeepsTheEarlierFile_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<qint64>("resizeTo");
+    constexpr qint64 size = largeSourceSize;
+
+    QTest::newRow("cut short") << false << size / 8;
+    QTest::newRow("cut to nothing") << false << qint64(0);
+    QTest::newRow("grown") << false << size * 2;
+    QTest::newRow("cut short, named temporary") << true << size / 8;
+}
+
+void TestDrives::changedSourceFailsAndKeepsTheEarlierFile() {
+    QFETCH(bool, named);
+    QFETCH(qint64, resizeTo);
+    const QString folder = machine->c() + "/Dest";
+    std::optional<SmallDisk> disk;
+    std::optional<NoDescriptorLinks> hidden;
+    if (named) {
+        if (!privateMounts())
+            QSKIP(NoPrivateMounts);
+        // Without descriptor links the whole file is first copied unnamed, here into memory.
+        disk.emplace(folder, "size=1g");
+        QVERIFY(disk->mounted());
+        hidden.emplace();
+        QVERIFY(hidden->mounted());
+    }
+    const QString source = machine->d() + "/large.dat";
+    const QByteArray old = randomBytes(4096);
+
+    // The change lands mid-copy when the temporary file then held well under the whole.
+    bool midCopy = false;
+    int got = 0;
+    for (int attempt = 0; attempt < 5 && !midCopy; ++attempt) {
+        TempMachine::writeFile(folder + "/Old.dat", old);
+        TempMachine::writeFile(source, {});
+        QVERIFY(QFile::resize(source, largeSourceSize));
+        std::atomic<bool> finished = false;
+        auto resized = std::async(std::launch::async, resizeWhileCopying, source, resizeTo, folder,
+                                  QStringLiteral("Old.dat"), std::cref(finished));
+        got = number(table().FileCopy("D:\\large.dat", "C:\\dest\\old.dat"));
+        finished = true;
+        const qint64 written = resized.get();
+        midCopy = written > 0 && written < largeSourceSize / 2;
+    }
+    QVERIFY2(midCopy, "the source could not be changed in the middle of its copy");
+    QCOMPARE(got, 57);
+    QCOMPARE(contents(folder + "/Old.dat"), old);
+    QCOMPARE(entries(folder), QStringList{"Old.dat"});
+}
+
 void TestDrives::copiesLargeFileExactly() {
     const QByteArray bytes = randomBytes(5 * 1024 * 1024 + 123);
     TempMachine::writeFile(machine->d() + "/Disc/Large.BIN", bytes);
@@ -523,6 +779,41 @@ void TestDrives::copiesLargeFileExactly() {
     QCOMPARE(number(table().FileCopy("D:\\disc\\large.bin", "C:\\dest\\Copy.bin")), 0);
     QCOMPARE(contents(machine->c() + "/Dest/Copy.bin"), bytes);
     QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"Copy.bin"});
+}
+
+void TestDrives::copiesThroughInterruptions_data() {
+    QTest::addColumn<bool>("acrossFileSystems");
+
+    QTest::newRow("same file system") << false;
+    QTest::newRow("onto another file system") << true;
+}
+
+void TestDrives::copiesThroughInterruptions() {
+    QFETCH(bool, acrossFileSystems);
+    const QString folder = machine->c() + "/Dest";
+    std::optional<SmallDisk> disk;
+    if (acrossFileSystems) {
+        if (!privateMounts())
+            QSKIP(NoPrivateMounts);
+        disk.emplace(folder, "size=64m");
+        QVERIFY(disk->mounted());
+    }
+    const QByteArray bytes = randomBytes(8 * 1024 * 1024);
+    TempMachine::writeFile(machine->d() + "/big.dat", bytes);
+    TempMachine::writeFile(folder + "/Big.dat", "old");
+
+    int interrupted = 0;
+    int got = 0;
+    {
+        SignalStorm storm;
+        interrupted = kernelCopyInterruptions(machine->d() + "/big.dat", folder + "/scratch");
+        got = number(table().FileCopy("D:\\big.dat", "C:\\dest\\big.dat"));
+    }
+    if (interrupted == 0)
+        QSKIP("signals never interrupted the kernel's copy here");
+    QCOMPARE(got, 0);
+    QCOMPARE(contents(folder + "/Big.dat"), bytes);
+    QCOMPARE(entries(folder), QStringList{"Big.dat"});
 }
 
 void TestDrives::copiesWithoutDescriptorLinks() {
