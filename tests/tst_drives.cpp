@@ -31,15 +31,6 @@
 
 namespace {
 
-int number(const drives::Status &status) {
-    return status ? status->number : 0;
-}
-
-template <typename T> int number(const std::variant<T, drives::Error> &result) {
-    const auto *failed = std::get_if<drives::Error>(&result);
-    return failed ? failed->number : 0;
-}
-
 QByteArray randomBytes(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator generator(size);

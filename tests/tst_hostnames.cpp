@@ -12,15 +12,6 @@
 // or folds onto another name, names that are not valid UTF-8, a NUL in a path.
 namespace {
 
-int number(const drives::Status &status) {
-    return status ? status->number : 0;
-}
-
-template <typename T> int number(const std::variant<T, drives::Error> &result) {
-    const auto *failed = std::get_if<drives::Error>(&result);
-    return failed ? failed->number : 0;
-}
-
 QString hostPathOf(const QString &path) {
     const auto resolved = drives::table().resolve(path);
     if (const auto *found = std::get_if<drives::Resolved>(&resolved))

@@ -52,6 +52,13 @@ struct ListsFixture {
             qFatal("cannot change directory");
     }
 
+    // C: made the current drive, changed to `folder`, then show().
+    void showFrom(const QString &folder) {
+        QVERIFY(!drives::table().ChDir(folder));
+        drives::table().setCurrentDrive('C');
+        show();
+    }
+
     // A window holding both lists, shown, as the installer window holds them.
     void show() {
         window = std::make_unique<QWidget>();
@@ -104,8 +111,6 @@ private slots:
     void unreadableDrive_data();
     void unreadableDrive();
     void driveWhoseCurrentFolderIsGoneShowsItsRoot();
-    void openingFolderGoneSinceShowsNearestAbove_data();
-    void openingFolderGoneSinceShowsNearestAbove();
     void caseTwinsOpenAsShown();
 };
 
@@ -167,23 +172,41 @@ void TestLists::opening_data() {
     QTest::addColumn<Open>("how");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("changes");
-    QTest::newRow("double click on a sub-folder") << "C:\\"
-                                                  << "FS98" << Open::DoubleClick << "C:\\FS98" << 1;
+    QTest::addColumn<QString>("removed"); // host folder below C:, removed after showing
+    QTest::newRow("double click on a sub-folder")
+        << "C:\\"
+        << "FS98" << Open::DoubleClick << "C:\\FS98" << 1 << "";
     QTest::newRow("Return on a sub-folder")
         << "C:\\FS98"
-        << "Texture" << Open::Return << "C:\\FS98\\Texture" << 1;
-    QTest::newRow("Enter on a sub-folder") << "C:\\FS98"
-                                           << "scenery" << Open::Enter << "C:\\FS98\\scenery" << 1;
-    QTest::newRow("double click on the root goes up") << "C:\\FS98\\aircraft"
-                                                      << "c:\\" << Open::DoubleClick << "C:\\" << 1;
+        << "Texture" << Open::Return << "C:\\FS98\\Texture" << 1 << "";
+    QTest::newRow("Enter on a sub-folder")
+        << "C:\\FS98"
+        << "scenery" << Open::Enter << "C:\\FS98\\scenery" << 1 << "";
+    QTest::newRow("double click on the root goes up")
+        << "C:\\FS98\\aircraft"
+        << "c:\\" << Open::DoubleClick << "C:\\" << 1 << "";
     QTest::newRow("double click on an ancestor goes up")
         << "C:\\FS98\\aircraft\\pelca"
-        << "FS98" << Open::DoubleClick << "C:\\FS98" << 1;
-    QTest::newRow("Return on an ancestor goes up") << "C:\\FS98\\aircraft"
-                                                   << "FS98" << Open::Return << "C:\\FS98" << 1;
+        << "FS98" << Open::DoubleClick << "C:\\FS98" << 1 << "";
+    QTest::newRow("Return on an ancestor goes up")
+        << "C:\\FS98\\aircraft"
+        << "FS98" << Open::Return << "C:\\FS98" << 1 << "";
     QTest::newRow("double click on the folder shown")
         << "C:\\FS98"
-        << "FS98" << Open::DoubleClick << "C:\\FS98" << 0;
+        << "FS98" << Open::DoubleClick << "C:\\FS98" << 0 << "";
+    // A folder removed since the list showed it: the nearest folder above that is still there.
+    QTest::newRow("gone since: sub-folder, double click")
+        << "C:\\FS98"
+        << "scenery" << Open::DoubleClick << "C:\\FS98" << 0 << "FS98/scenery";
+    QTest::newRow("gone since: sub-folder, Return")
+        << "C:\\FS98"
+        << "Texture" << Open::Return << "C:\\FS98" << 0 << "FS98/Texture";
+    QTest::newRow("gone since: sub-folder and the folder shown, Enter")
+        << "C:\\FS98\\aircraft"
+        << "pelca" << Open::Enter << "C:\\" << 1 << "FS98";
+    QTest::newRow("gone since: ancestor, double click")
+        << "C:\\FS98\\aircraft\\pelca"
+        << "aircraft" << Open::DoubleClick << "C:\\" << 1 << "FS98";
 }
 
 void TestLists::opening() {
@@ -192,20 +215,33 @@ void TestLists::opening() {
     QFETCH(Open, how);
     QFETCH(QString, path);
     QFETCH(int, changes);
+    QFETCH(QString, removed);
     ListsFixture fixture;
-    QVERIFY(!drives::table().ChDir(from));
-    drives::table().setCurrentDrive('C');
-    fixture.show();
+    fixture.showFrom(from);
     DirListBox &list = *fixture.dirs;
     QCOMPARE(list.Path(), from);
+    QListWidgetItem *item = entryNamed(list, entry);
+    QVERIFY(item);
+    const QString opened = item->data(DirListBox::PathRole).toString();
+    if (!removed.isEmpty())
+        QVERIFY(QDir(fixture.machine.c() + "/" + removed).removeRecursively());
     QSignalSpy changed(&list, &DirListBox::Change);
+    QSignalSpy failed(&list, &DirListBox::OpenFailed);
 
-    open(list, entryNamed(list, entry), how);
+    open(list, item, how);
 
     QCOMPARE(list.Path(), path);
     QCOMPARE(changed.count(), changes);
     QCOMPARE(list.currentItem()->data(DirListBox::PathRole).toString(), path);
     QCOMPARE(drives::table().CurDir(), from); // the list does not change directory
+    if (removed.isEmpty()) {
+        QCOMPARE(failed.count(), 0);
+        return;
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), opened);
+    QCOMPARE(failed.first().at(1).toString(), QString("Path not found"));
+    QVERIFY(!entryNamed(list, entry));
 }
 
 void TestLists::singleClickOnlySelects() {
@@ -335,66 +371,12 @@ void TestLists::driveWhoseCurrentFolderIsGoneShowsItsRoot() {
     QCOMPARE(changed.count(), 1);
 }
 
-void TestLists::openingFolderGoneSinceShowsNearestAbove_data() {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("removed"); // host folder below C:
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<Open>("how");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("changes");
-    QTest::newRow("sub-folder, double click") << "C:\\FS98"
-                                              << "FS98/scenery"
-                                              << "scenery" << Open::DoubleClick << "C:\\FS98" << 0;
-    QTest::newRow("sub-folder, Return") << "C:\\FS98"
-                                        << "FS98/Texture"
-                                        << "Texture" << Open::Return << "C:\\FS98" << 0;
-    QTest::newRow("sub-folder and the folder shown, Enter")
-        << "C:\\FS98\\aircraft"
-        << "FS98"
-        << "pelca" << Open::Enter << "C:\\" << 1;
-    QTest::newRow("ancestor, double click") << "C:\\FS98\\aircraft\\pelca"
-                                            << "FS98"
-                                            << "aircraft" << Open::DoubleClick << "C:\\" << 1;
-}
-
-void TestLists::openingFolderGoneSinceShowsNearestAbove() {
-    QFETCH(QString, from);
-    QFETCH(QString, removed);
-    QFETCH(QString, entry);
-    QFETCH(Open, how);
-    QFETCH(QString, path);
-    QFETCH(int, changes);
-    ListsFixture fixture;
-    QVERIFY(!drives::table().ChDir(from));
-    drives::table().setCurrentDrive('C');
-    fixture.show();
-    DirListBox &list = *fixture.dirs;
-    QListWidgetItem *item = entryNamed(list, entry);
-    QVERIFY(item);
-    const QString opened = item->data(DirListBox::PathRole).toString();
-    QVERIFY(QDir(fixture.machine.c() + "/" + removed).removeRecursively());
-    QSignalSpy changed(&list, &DirListBox::Change);
-    QSignalSpy failed(&list, &DirListBox::OpenFailed);
-
-    open(list, item, how);
-
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().at(0).toString(), opened);
-    QCOMPARE(failed.first().at(1).toString(), QString("Path not found"));
-    QCOMPARE(list.Path(), path);
-    QCOMPARE(changed.count(), changes);
-    QVERIFY(!entryNamed(list, entry));
-    QCOMPARE(list.currentItem()->data(DirListBox::PathRole).toString(), path);
-}
-
 void TestLists::caseTwinsOpenAsShown() {
     ListsFixture fixture;
     const QString c = fixture.machine.c();
     TempMachine::makeFolder(c + "/fs98/inside-lower");
     TempMachine::makeFolder(c + "/FS98/inside-upper");
-    QVERIFY(!drives::table().ChDir("C:\\"));
-    drives::table().setCurrentDrive('C');
-    fixture.show();
+    fixture.showFrom("C:\\");
     DirListBox &list = *fixture.dirs;
 
     for (const QString &twin : {"fs98", "FS98", "fs98"}) {

@@ -182,6 +182,14 @@ back_to_main_from_demonstrations() { # DEMOS SHOT_PREFIX
     shot "$2-main-menu-again"
 }
 
+# Start, OK to the completion box, then back from the demonstrations to the main menu.
+start_to_completion() { # COPY_WINDOW DEMOS SHOT_PREFIX COMPLETION_TEXT
+    click_twips "$1" 3120 3600 1335 375 # Start
+    answer_box '^Veltrane $' 1 0 "$3-complete" "the completion box \"$4\" (OK)" || return 1
+    wait_gone "$1" "$3-installer" "the installer window" || return 1
+    back_to_main_from_demonstrations "$2" "$3"
+}
+
 # Polls until every file given is on both sides and equal: same_files SOURCE DEST FILE...
 # (FILE: a path below DEST whose name is that of a file directly in SOURCE)
 same_files() {
@@ -278,17 +286,13 @@ step_scenery() {
     # only C:'s) and the Copy to box is empty, but DestDir still holds the first copy's
     # destination, so Start copies there.
     shot 2-scenery-03-installer
-    click_twips "$copy" 3120 3600 1335 375 # Start
-    answer_box '^Veltrane $' 1 0 2-scenery-04-complete \
-        'the completion box "File Copy complete!!" (OK)' || return 1
-    wait_gone "$copy" 2-scenery-05-installer "the installer window" || return 1
-    back_to_main_from_demonstrations "$demos" 2-scenery-06 || return 1
+    start_to_completion "$copy" "$demos" 2-scenery-04 "File Copy complete!!" || return 1
     report=$(same_files "$WORK/disc/demos/zvk" "$WORK/FS98" scenery/marshls1.bgl \
         scenery/marshls2.bgl scenery/marshls3.bgl scenery/marshls4.bgl scenery/readme.txt) ||
-        fail 2-scenery-07-files "the Orbisle scenery in the FS98 folder: $report" || return 1
+        fail 2-scenery-05-files "the Orbisle scenery in the FS98 folder: $report" || return 1
     local files
     files=$(find "$WORK/FS98/scenery" -type f | wc -l)
-    ((files == 5)) || fail 2-scenery-07-files "the scenery folder holds $files files, expected 5"
+    ((files == 5)) || fail 2-scenery-05-files "the scenery folder holds $files files, expected 5"
 }
 
 # Answers the boxes of a second installation: for each folder that exists an error box
@@ -367,16 +371,12 @@ step_case_twin() {
     xdotool key Down Return
     sleep 0.3
     shot 4-twin-05-destination
-    click_twips "$copy" 3120 3600 1335 375 # Start
-    answer_box '^Veltrane $' 1 0 4-twin-06-complete \
-        'the completion box "File Copy Complete!!" (OK)' || return 1
-    wait_gone "$copy" 4-twin-07-installer "the installer window" || return 1
-    back_to_main_from_demonstrations "$demos" 4-twin-08 || return 1
+    start_to_completion "$copy" "$demos" 4-twin-06 "File Copy Complete!!" || return 1
     # shellcheck disable=SC2046
     report=$(same_files "$WORK/disc/demos/pelca" "$twin" $(pelca_files)) ||
-        fail 4-twin-09-files "the Pellucine aircraft in fs98: $report" || return 1
+        fail 4-twin-07-files "the Pellucine aircraft in fs98: $report" || return 1
     after=$(cd "$WORK/FS98" && find . -type f -exec md5sum {} + | sort)
-    [ "$before" = "$after" ] || fail 4-twin-09-files "FS98, beside fs98, was changed"
+    [ "$before" = "$after" ] || fail 4-twin-07-files "FS98, beside fs98, was changed"
 }
 
 step_archiver() {

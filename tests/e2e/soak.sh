@@ -358,7 +358,7 @@ step_soak() {
 }
 
 run_soak_step() {
-    local name="6 soak: random input, then every window still reacts"
+    local name="7 soak: random input, then every window still reacts"
     if ! bash "$SRC/tests/support/private-mounts.sh" printenv VELTRANE_PRIVATE_MOUNTS \
         >/dev/null 2>&1; then
         echo "e2e: $name: SKIPPED: no mount namespace of its own here (it needs root, or a" \

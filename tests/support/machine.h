@@ -33,6 +33,15 @@ private:
     QTemporaryDir d_;
 };
 
+// The error number of a drive operation's result, 0 for success.
+inline int number(const drives::Status &status) {
+    return status ? status->number : 0;
+}
+template <typename T> int number(const std::variant<T, drives::Error> &result) {
+    const auto *failed = std::get_if<drives::Error>(&result);
+    return failed ? failed->number : 0;
+}
+
 // Resets GLOBAL and unloads every window.
 void resetProgram();
 
