@@ -88,6 +88,10 @@ bool isFolder(const QByteArray &hostPath) {
     return ::stat(hostPath.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+QString hostJoin(const QString &folder, const QString &name) {
+    return folder.endsWith('/') ? folder + name : folder + "/" + name;
+}
+
 bool exists(const QString &hostPath) {
     struct stat info {};
     return ::lstat(host(hostPath).constData(), &info) == 0;
@@ -98,10 +102,15 @@ bool carriesThrough(const QByteArray &raw) {
     return !raw.contains('\\') && host(QFile::decodeName(raw)) == raw;
 }
 
-// The entry of `folder` that `name` names: the exact name when it exists, else the first
-// name in byte order that equals it ignoring case.
-std::optional<QString> findEntry(const QString &folder, const QString &name) {
-    if (exists(folder + "/" + name))
+// The entry of `folder` that `name` names: `preferred` when it exists and equals `name`
+// ignoring case, else the exact name when it exists, else the first name in byte order that
+// equals it ignoring case.
+std::optional<QString> findEntry(const QString &folder, const QString &name,
+                                 const QString &preferred) {
+    if (!preferred.isEmpty() && sameIgnoringCase(preferred, name) &&
+        exists(hostJoin(folder, preferred)))
+        return preferred;
+    if (exists(hostJoin(folder, name)))
         return name;
     DIR *dir = ::opendir(host(folder).constData());
     if (!dir)
@@ -142,10 +151,6 @@ bool isSeparator(QChar c) {
 
 bool hasDrive(const QString &path) {
     return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;
-}
-
-QString hostJoin(const QString &folder, const QString &name) {
-    return folder.endsWith('/') ? folder + name : folder + "/" + name;
 }
 
 Resolved rootOf(const Drive &drive) {
@@ -441,12 +446,7 @@ std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
             return error(PathNotFound);
         alongPreferred = alongPreferred && i < preferredNames_.size();
         const QString preferred = alongPreferred ? preferredNames_[i] : QString();
-        std::optional<QString> entry;
-        if (alongPreferred && sameIgnoringCase(preferred, parts[i]) &&
-            exists(hostJoin(resolved.hostPath, preferred)))
-            entry = preferred;
-        else
-            entry = findEntry(resolved.hostPath, parts[i]);
+        const std::optional<QString> entry = findEntry(resolved.hostPath, parts[i], preferred);
         alongPreferred = alongPreferred && entry == preferred;
         if (!entry && !last)
             return error(PathNotFound);
