@@ -9,6 +9,9 @@ struct Global {
     QString PackageName;
     QString SourceDir;
     QString DestDir;
+    // The folder chosen in FormCopy's directory list, as the host spells it: the folder that
+    // DestDir, its upper case, names beside a case twin.
+    QString DestFolder;
     QString TextureDir;
     QString SceneryDir;
     QString MenuCategory;

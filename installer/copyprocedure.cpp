@@ -81,6 +81,13 @@ private:
     FormCopy &window_;
 };
 
+// The folder chosen in Dir1, while DestDir still names it.
+drives::Chosen chosenDestination() {
+    if (drives::upperCase(GLOBAL.DestFolder) != GLOBAL.DestDir)
+        return {};
+    return {GLOBAL.DestFolder};
+}
+
 void showCompletion() {
     const QString &category = GLOBAL.MenuCategory;
     if (category == "kvlreq" || category == "SCENERY" || category == "pelca") {
@@ -98,12 +105,13 @@ void FormCopy::cmdStart_Click() {
     Text2->setText(GLOBAL.SourceDir);
     const QString checkPaths[] = {GLOBAL.DestDir, GLOBAL.DestDir + GLOBAL.TextureDir,
                                   GLOBAL.DestDir};
+    const drives::Chosen destination = chosenDestination();
     CopyRun run(*this, "\\" + GLOBAL.PackageName);
     setMousePointer(11);
     GLOBAL.CopyStage = "Dir";
 
     for (const QString &path : checkPaths)
-        if (const auto failure = drives::table().ChDir(path))
+        if (const auto failure = drives::table().ChDir(path, destination))
             if (run.handle(*failure) == After::Stop)
                 return;
 
@@ -111,7 +119,7 @@ void FormCopy::cmdStart_Click() {
         const manifests::Values values{GLOBAL.DestDir,    GLOBAL.SourceDir,  GLOBAL.PackageName,
                                        run.PackageFolder, GLOBAL.TextureDir, GLOBAL.SceneryDir};
         const auto handle = [&run](const drives::Error &error) { return run.handle(error); };
-        if (!manifests::run(*manifest, values, run.SubDir, handle))
+        if (!manifests::run(*manifest, values, run.SubDir, handle, destination))
             return;
     }
 

@@ -151,11 +151,11 @@ void FormCopy::Drive1_Change() {
 }
 
 void FormCopy::Dir1_OpenFailed(const QString &folder, const QString &description) {
-    // The list has moved to the nearest folder that is still there.
     MsgBox("Folder " + folder + " cannot be opened: " + description + ".", 48, "Veltrane ");
 }
 
 void FormCopy::Dir1_Change() {
+    GLOBAL.DestFolder = Dir1->Path();
     GLOBAL.DestDir = drives::upperCase(Dir1->Path());
     Text1->setText(GLOBAL.DestDir);
 }

@@ -193,16 +193,16 @@ const Manifest *find(const QString &name) {
 }
 
 bool run(const Manifest &manifest, const Values &values, QString &subDir,
-         const ErrorHandler &handle) {
+         const ErrorHandler &handle, const drives::Chosen &destination) {
     for (const Entry &entry : manifest) {
         drives::Status failure;
         if (const auto *stage = std::get_if<SetCopyStage>(&entry))
             GLOBAL.CopyStage = stage->stage;
         else if (const auto *make = std::get_if<MakeFolder>(&entry))
-            failure = drives::table().MkDir(join(make->folder, values));
+            failure = drives::table().MkDir(join(make->folder, values), destination);
         else if (const auto *copy = std::get_if<CopyFile>(&entry))
             failure = drives::table().FileCopy(join(copy->source, values),
-                                               join(copy->destination, values));
+                                               join(copy->destination, values), destination);
         else if (const auto *set = std::get_if<SetSubDir>(&entry))
             subDir = join(set->value, values);
         else if (const auto *group = std::get_if<SetGroup>(&entry))

@@ -73,8 +73,9 @@ using ErrorHandler = std::function<After(const drives::Error &)>;
 
 // Runs the entries in order on drives::table(), writing GLOBAL.CopyStage, `subDir` and
 // GLOBAL.MenuCategory as the entries say. A failure goes to `handle`; Resume goes on with
-// the next entry. True when the manifest ran to its end.
+// the next entry. True when the manifest ran to its end. Made folders and copied files go
+// into `destination`, the folder chosen that DestDir names, never into a case twin of it.
 bool run(const Manifest &manifest, const Values &values, QString &subDir,
-         const ErrorHandler &handle);
+         const ErrorHandler &handle, const drives::Chosen &destination = {});
 
 } // namespace manifests

@@ -36,45 +36,41 @@ bool lessIgnoringCase(const QString &a, const QString &b) {
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
 
+// The folders the list holds are spelled as on the host: they are opened as that very
+// folder, never a case twin of it.
+drives::Chosen exactly(const QString &folder) {
+    return {folder};
+}
+
 } // namespace
 
 DirListBox::DirListBox(QWidget *parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     const drives::DriveTable &machine = drives::table();
-    if (showFolder(machine.CurDir()))
-        showFolder(QString(machine.currentDrive()) + ":\\");
+    if (showFolder(machine.CurDir(), exactly(machine.CurDir())))
+        showFolder(QString(machine.currentDrive()) + ":\\", {});
 }
 
 drives::Status DirListBox::setPath(const QString &path) {
-    const QString before = path_;
-    if (const drives::Status failed = showPath(path))
-        return failed;
-    if (path_ != before)
-        emit Change();
-    return {};
-}
-
-drives::Status DirListBox::showPath(const QString &path) {
     static const QRegularExpression driveEntry(R"(^([A-Za-z]):( \[.*\])?$)");
     const QRegularExpressionMatch drive = driveEntry.match(path);
     if (!drive.hasMatch())
-        return showChosen(path);
+        return moveTo(path, {});
     const QChar letter = drive.captured(1)[0].toUpper();
+    const QString current = drives::table().CurDir(letter);
     // A current directory removed since falls back to the drive's root, as at opening.
-    if (!showChosen(drives::table().CurDir(letter)))
+    if (!moveTo(current, exactly(current)))
         return {};
-    return showChosen(QString(letter) + ":\\");
+    return moveTo(QString(letter) + ":\\", {});
 }
 
-drives::Status DirListBox::showChosen(const QString &path) {
-    drives::DriveTable &machine = drives::table();
-    const QString earlier = machine.preferSpelling(path);
-    if (const drives::Status failed = showFolder(path)) {
-        machine.preferSpelling(earlier);
+drives::Status DirListBox::moveTo(const QString &path, const drives::Chosen &chosen) {
+    const QString before = path_;
+    if (const drives::Status failed = showFolder(path, chosen))
         return failed;
-    }
-    machine.preferSpelling(path_);
+    if (path_ != before)
+        emit Change();
     return {};
 }
 
@@ -96,7 +92,7 @@ void DirListBox::openItem(QListWidgetItem *item) {
     if (!item)
         return;
     const QString folder = item->data(PathRole).toString();
-    if (const drives::Status failed = setPath(folder)) {
+    if (const drives::Status failed = moveTo(folder, exactly(folder))) {
         showNearestAbove(folder);
         emit OpenFailed(folder, failed->description);
     }
@@ -106,17 +102,17 @@ void DirListBox::showNearestAbove(const QString &folder) {
     QString above = folder;
     while (above.size() > 3) {
         above.truncate(std::max<qsizetype>(above.lastIndexOf('\\'), 3));
-        if (!setPath(above))
+        if (!moveTo(above, exactly(above)))
             return;
     }
 }
 
-drives::Status DirListBox::showFolder(const QString &path) {
-    const auto found = drives::table().resolve(path);
+drives::Status DirListBox::showFolder(const QString &path, const drives::Chosen &chosen) {
+    const auto found = drives::table().resolve(path, chosen);
     if (const auto *failed = std::get_if<drives::Error>(&found))
         return *failed;
     const QString folder = std::get<drives::Resolved>(found).dosPath;
-    auto listed = drives::table().subFolders(folder);
+    auto listed = drives::table().subFolders(folder, exactly(folder));
     if (const auto *failed = std::get_if<drives::Error>(&listed))
         return *failed;
     QStringList children = std::get<QStringList>(std::move(listed));

@@ -20,14 +20,13 @@ public:
     QString Path() const { return path_; }
     // A drive ("c:", "d: [label]") moves to that drive's current directory, or its root
     // when that is gone; a path opens that folder. Raises Change when the path changes. On a
-    // failure nothing changes. Paths through the folder shown name it from then on, not a
-    // case twin of it.
+    // failure nothing changes.
     drives::Status setPath(const QString &path);
 
 signals:
     void Change();
-    // A folder the user opened could not be shown; the list has moved to the nearest folder
-    // above it that can.
+    // A folder the user opened could not be shown. The list has moved to the nearest folder
+    // above it that can be shown; where none can, it shows what it showed before.
     void OpenFailed(const QString &folder, const QString &description);
 
 protected:
@@ -37,9 +36,8 @@ protected:
 private:
     void openItem(QListWidgetItem *item);
     void showNearestAbove(const QString &folder);
-    drives::Status showPath(const QString &path);
-    drives::Status showChosen(const QString &path);
-    drives::Status showFolder(const QString &path);
+    drives::Status moveTo(const QString &path, const drives::Chosen &chosen);
+    drives::Status showFolder(const QString &path, const drives::Chosen &chosen);
 
     QString path_;
 };

@@ -102,14 +102,9 @@ bool carriesThrough(const QByteArray &raw) {
     return !raw.contains('\\') && host(QFile::decodeName(raw)) == raw;
 }
 
-// The entry of `folder` that `name` names: `preferred` when it exists and equals `name`
-// ignoring case, else the exact name when it exists, else the first name in byte order that
-// equals it ignoring case.
-std::optional<QString> findEntry(const QString &folder, const QString &name,
-                                 const QString &preferred) {
-    if (!preferred.isEmpty() && sameIgnoringCase(preferred, name) &&
-        exists(hostJoin(folder, preferred)))
-        return preferred;
+// The entry of `folder` that `name` names: the exact name when it exists, else the first name
+// in byte order that equals it ignoring case.
+std::optional<QString> findEntry(const QString &folder, const QString &name) {
     if (exists(hostJoin(folder, name)))
         return name;
     DIR *dir = ::opendir(host(folder).constData());
@@ -151,6 +146,20 @@ bool isSeparator(QChar c) {
 
 bool hasDrive(const QString &path) {
     return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+// The components of the chosen folder when it lies on `letter`'s drive and `parts` run
+// through it; else none.
+QStringList chosenAlong(const Chosen &chosen, QChar letter, const QStringList &parts) {
+    if (!hasDrive(chosen.folder) || chosen.folder[0].toUpper() != letter)
+        return {};
+    const QStringList names = applyPath({}, chosen.folder.mid(2));
+    if (names.size() > parts.size())
+        return {};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (!sameIgnoringCase(names[i], parts[i]))
+            return {};
+    return names;
 }
 
 Resolved rootOf(const Drive &drive) {
@@ -416,16 +425,7 @@ QString DriveTable::CurDir(QChar letter) const {
     return QString(letter.toUpper()) + ":\\" + found->second;
 }
 
-QString DriveTable::preferSpelling(const QString &dosPath) {
-    const QString earlier = preferredDrive_.isNull()
-                                ? QString()
-                                : QString(preferredDrive_) + ":\\" + preferredNames_.join('\\');
-    preferredDrive_ = hasDrive(dosPath) ? dosPath[0].toUpper() : QChar();
-    preferredNames_ = hasDrive(dosPath) ? applyPath({}, dosPath.mid(2)) : QStringList{};
-    return earlier;
-}
-
-std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
+std::variant<Resolved, Error> DriveTable::resolve(const QString &path, const Chosen &chosen) const {
     if (path.isEmpty() || path.contains(QChar(0)))
         return error(PathNotFound);
     const QChar letter = hasDrive(path) ? path[0].toUpper() : current_;
@@ -437,17 +437,18 @@ std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
                                   ? QStringList{}
                                   : currentDirs_.at(letter).split('\\', Qt::SkipEmptyParts);
     const QStringList parts = applyPath(start, rest);
+    const QStringList chosenNames = chosenAlong(chosen, letter, parts);
 
     Resolved resolved = rootOf(found->second);
-    bool alongPreferred = letter == preferredDrive_;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
         if (!isFolder(host(resolved.hostPath)))
             return error(PathNotFound);
-        alongPreferred = alongPreferred && i < preferredNames_.size();
-        const QString preferred = alongPreferred ? preferredNames_[i] : QString();
-        const std::optional<QString> entry = findEntry(resolved.hostPath, parts[i], preferred);
-        alongPreferred = alongPreferred && entry == preferred;
+        const bool inChosen = i < chosenNames.size();
+        if (inChosen && !exists(hostJoin(resolved.hostPath, chosenNames[i])))
+            return error(PathNotFound);
+        const std::optional<QString> entry =
+            inChosen ? chosenNames[i] : findEntry(resolved.hostPath, parts[i]);
         if (!entry && !last)
             return error(PathNotFound);
         const QString name = entry.value_or(parts[i]);
@@ -457,8 +458,8 @@ std::variant<Resolved, Error> DriveTable::resolve(const QString &path) const {
     return resolved;
 }
 
-Status DriveTable::ChDir(const QString &path) {
-    const auto resolved = resolve(path);
+Status DriveTable::ChDir(const QString &path, const Chosen &chosen) {
+    const auto resolved = resolve(path, chosen);
     if (auto *failed = std::get_if<Error>(&resolved))
         return *failed;
     const Resolved &folder = std::get<Resolved>(resolved);
@@ -468,8 +469,8 @@ Status DriveTable::ChDir(const QString &path) {
     return {};
 }
 
-Status DriveTable::MkDir(const QString &path) {
-    const auto resolved = resolve(path);
+Status DriveTable::MkDir(const QString &path, const Chosen &chosen) {
+    const auto resolved = resolve(path, chosen);
     if (auto *failed = std::get_if<Error>(&resolved))
         return *failed;
     if (::mkdir(host(std::get<Resolved>(resolved).hostPath).constData(), 0777) != 0)
@@ -477,11 +478,12 @@ Status DriveTable::MkDir(const QString &path) {
     return {};
 }
 
-Status DriveTable::FileCopy(const QString &source, const QString &destination) {
+Status DriveTable::FileCopy(const QString &source, const QString &destination,
+                            const Chosen &chosen) {
     const auto from = resolve(source);
     if (auto *failed = std::get_if<Error>(&from))
         return *failed;
-    const auto to = resolve(destination);
+    const auto to = resolve(destination, chosen);
     if (auto *failed = std::get_if<Error>(&to))
         return *failed;
 
@@ -497,8 +499,9 @@ Status DriveTable::FileCopy(const QString &source, const QString &destination) {
     return writeUnnamed(in.get(), size, QFileInfo(target).path(), targetHost);
 }
 
-std::variant<QStringList, Error> DriveTable::subFolders(const QString &path) const {
-    const auto resolved = resolve(path);
+std::variant<QStringList, Error> DriveTable::subFolders(const QString &path,
+                                                        const Chosen &chosen) const {
+    const auto resolved = resolve(path, chosen);
     if (auto *failed = std::get_if<Error>(&resolved))
         return *failed;
     const QString folder = std::get<Resolved>(resolved).hostPath;

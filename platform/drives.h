@@ -26,6 +26,13 @@ struct Drive {
     QString label;
 };
 
+// A folder the user chose, as "X:\a\b" with the host's spelling. A path that runs through
+// it names that very folder, never a case twin of it; once it is gone, such a path's folder
+// is missing. Empty: no choice, every component matches by the usual rule.
+struct Chosen {
+    QString folder;
+};
+
 // A DOS path resolved onto the host.
 struct Resolved {
     QChar drive;
@@ -49,33 +56,28 @@ public:
     // "X:\a\b", rooted "\a\b" (current drive), "X:a" and "a\b" (relative); "\" and "/" both
     // separate; repeated separators count as one; "." and ".." resolve, ".." stops at the
     // root. Components match host entries ignoring case (exact first, else the first in byte
-    // order; along the preferred folder, its spelling first); a missing last component keeps
+    // order); along the chosen folder, only its own spelling. A missing last component keeps
     // the case given. Host names that a DOS path can't carry (not valid UTF-8, holding a "\")
     // are never matched. A missing folder on the way gives 76, as do an empty path, a path
     // holding a NUL and an unknown drive.
-    std::variant<Resolved, Error> resolve(const QString &path) const;
+    std::variant<Resolved, Error> resolve(const QString &path, const Chosen &chosen = {}) const;
 
-    // The folder the user chose in a list, as "X:\a\b" with the host's spelling. Paths through
-    // it prefer that spelling among the names that match ignoring case, so that they name it
-    // and not a case twin. Returns the folder preferred before ("" for none).
-    QString preferSpelling(const QString &dosPath);
-
-    Status ChDir(const QString &path);
-    Status MkDir(const QString &path);
+    Status ChDir(const QString &path, const Chosen &chosen = {});
+    Status MkDir(const QString &path, const Chosen &chosen = {});
     // Copies one regular file (a link to one counts) over any existing one; a failure leaves
     // no partial file and any earlier one intact. A pipe, device or socket fails at once (75);
-    // a source whose size changes while it is copied fails (57).
-    Status FileCopy(const QString &source, const QString &destination);
+    // a source whose size changes while it is copied fails (57). The chosen folder applies to
+    // the destination alone.
+    Status FileCopy(const QString &source, const QString &destination, const Chosen &chosen = {});
     // The names of the sub-folders of a folder, as on the host; names that a DOS path can't
     // carry are left out.
-    std::variant<QStringList, Error> subFolders(const QString &path) const;
+    std::variant<QStringList, Error> subFolders(const QString &path,
+                                                const Chosen &chosen = {}) const;
 
 private:
     std::map<QChar, Drive> drives_;
     std::map<QChar, QString> currentDirs_; // per drive, components below the root joined by "\"
     QChar current_;
-    QChar preferredDrive_;
-    QStringList preferredNames_; // the preferred folder's components below the root
 };
 
 // The machine's one drive table.

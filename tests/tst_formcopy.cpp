@@ -191,6 +191,10 @@ private slots:
     void typingIntoText1ChangesNothing();
     void chosenFolderReceivesTheFiles_data();
     void chosenFolderReceivesTheFiles();
+    void chosenFolderKeptForLaterStarts();
+    void chosenFolderGoneIsMissing_data();
+    void chosenFolderGoneIsMissing();
+    void sourceKeepsItsOwnSpellingBesideTheChosenTwin();
     void folderGoneSinceSaysSoAndShowsNearest();
     void driveWhoseFolderIsGoneShowsItsRoot();
 
@@ -682,6 +686,81 @@ void TestFormCopy::chosenFolderReceivesTheFiles() {
         QVERIFY(readme.open(QIODevice::ReadOnly));
         QCOMPARE(readme.readAll(), "own readme");
     }
+}
+
+// fs98 chosen beside FS98 in the list of a Pellucine installer window.
+FormCopy &chooseLowerCaseTwin(TempMachine &machine) {
+    for (const char *name : {"FS98", "fs98"}) {
+        machine.makeFs98(name);
+        TempMachine::writeFile(machine.c() + "/" + name + "/readme.txt", "own readme");
+    }
+    writeSources(machine, "pelca", "first");
+    GLOBAL.TextureDir = "\\TEXTURE";
+    FormCopy &window = handOverPelca();
+    pickDrive(window.Drive1, 'c');
+    doubleClickFolder(window.Dir1, "fs98");
+    return window;
+}
+
+void TestFormCopy::chosenFolderKeptForLaterStarts() {
+    FormCopy &window = chooseLowerCaseTwin(*machine_);
+    QCOMPARE(window.Dir1->Path(), "C:\\fs98");
+    // Closed without a copy, then opened anew by the next hand-over: the lists show D:\.
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    forms::flushUnloaded();
+    FormCopy &next = handOverPelca();
+    QCOMPARE(next.Dir1->Path(), "D:\\");
+    QCOMPARE(GLOBAL.DestDir, "C:\\FS98");
+
+    BoxScript boxes;
+    QTest::mouseClick(next.cmdStart, Qt::LeftButton);
+
+    QCOMPARE(boxes.texts(), QStringList{"File Copy Complete!!"});
+    QCOMPARE(filesBelow(machine_->c() + "/fs98"), 18);
+    QCOMPARE(filesBelow(machine_->c() + "/FS98"), 1);
+}
+
+void TestFormCopy::chosenFolderGoneIsMissing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("removed") << "remove";
+    QTest::newRow("renamed") << "rename";
+}
+
+void TestFormCopy::chosenFolderGoneIsMissing() {
+    QFETCH(QString, how);
+    FormCopy &window = chooseLowerCaseTwin(*machine_);
+    QCOMPARE(window.Dir1->Path(), "C:\\fs98");
+    const QString chosen = machine_->c() + "/fs98";
+    if (how == "remove")
+        QVERIFY(QDir(chosen).removeRecursively());
+    else
+        QVERIFY(QDir().rename(chosen, chosen + ".old"));
+
+    BoxScript boxes;
+    QTest::mouseClick(window.cmdStart, Qt::LeftButton);
+
+    QCOMPARE(boxes.texts().value(0), "error number76Path not found.");
+    QCOMPARE(boxes.titles().value(1), "Selection Error!!");
+    QCOMPARE(boxes.boxes().size(), 2);
+    QCOMPARE(filesBelow(machine_->c() + "/FS98"), 1);
+    QVERIFY(forms::isLoaded<FormCopy>());
+    QCOMPARE(drives::table().CurDir('C'), "C:\\");
+}
+
+void TestFormCopy::sourceKeepsItsOwnSpellingBesideTheChosenTwin() {
+    // The destination chosen is DEMOS, beside the disc's demos that holds the package.
+    for (const char *folder : {"DEMOS/aircraft", "DEMOS/pilots"})
+        TempMachine::makeFolder(machine_->d() + "/" + folder);
+    writeSources(*machine_, "pelca", "first");
+    FormCopy &window = handOverPelca();
+    doubleClickFolder(window.Dir1, "DEMOS");
+    QCOMPARE(window.Dir1->Path(), "D:\\DEMOS");
+
+    BoxScript boxes;
+    QTest::mouseClick(window.cmdStart, Qt::LeftButton);
+
+    QCOMPARE(boxes.texts(), QStringList{"File Copy Complete!!"});
+    QCOMPARE(filesBelow(machine_->d() + "/DEMOS"), 17);
 }
 
 void TestFormCopy::folderGoneSinceSaysSoAndShowsNearest() {

@@ -2,6 +2,7 @@
 #include "installer/formcopy.h"
 #include "menus/frmdemos.h"
 #include "menus/startform.h"
+#include "platform/dirlist.h"
 #include "platform/forms.h"
 #include "platform/process.h"
 #include "support/boxes.h"
@@ -80,6 +81,8 @@ private slots:
     void installAnswers();
     void yesTwiceStartsTwice_data();
     void yesTwiceStartsTwice();
+    void installersStartAfterTheirTwinWasBrowsed_data();
+    void installersStartAfterTheirTwinWasBrowsed();
     void installerThatCannotStart_data();
     void installerThatCannotStart();
     void handOverFromAnotherDrive();
@@ -318,6 +321,46 @@ void tst_frmDemos::yesTwiceStartsTwice() {
 
     QCOMPARE(machine.waitForMarks(2), QStringList({installer, installer}));
     QCOMPARE(boxes.boxes().size(), 2);
+}
+
+void tst_frmDemos::installersStartAfterTheirTwinWasBrowsed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("installer");
+
+    QTest::newRow("Fendara") << "Command1"
+                             << "QXDTRIAL.EXE";
+    QTest::newRow("Ombrel") << "Command2"
+                            << "QJTRIAL.EXE";
+    QTest::newRow("Grivane") << "Command6"
+                             << "GRIVDEM.EXE";
+}
+
+void tst_frmDemos::installersStartAfterTheirTwinWasBrowsed() {
+    QFETCH(QString, button);
+    QFETCH(QString, installer);
+    TempMachine machine;
+    writeInstallers(machine);
+    TempMachine::makeFolder(machine.d() + "/demos/pelca");
+    BoxScript boxes;
+    boxes.answerRest(6);
+    frmDemos &demos = openDemos();
+    QTest::mouseClick(demos.Command4, Qt::LeftButton);
+    FormCopy &copy = form<FormCopy>();
+
+    // The packages' demos opened in the installer's list, beside the installers' DEMOS.
+    QListWidgetItem *twin = copy.Dir1->findItems("demos", Qt::MatchExactly).value(0);
+    QVERIFY(twin);
+    QTest::mouseDClick(copy.Dir1->viewport(), Qt::LeftButton, {},
+                       copy.Dir1->visualItemRect(twin).center());
+    QCOMPARE(copy.Dir1->Path(), "D:\\demos");
+    QTest::mouseClick(copy.Command3, Qt::LeftButton);
+    forms::flushUnloaded();
+    QVERIFY(!forms::isLoaded<FormCopy>());
+
+    QTest::mouseClick(::button(demos, button), Qt::LeftButton);
+
+    QCOMPARE(machine.waitForMarks(1), QStringList{installer});
+    QCOMPARE(boxes.boxes().size(), 2); // the two install prompts
 }
 
 void tst_frmDemos::installerThatCannotStart_data() {

@@ -52,7 +52,9 @@ private slots:
     void upperCasedNameNamesItsFolder_data();
     void upperCasedNameNamesItsFolder();
     void chosenFolderWinsOverItsCaseTwin();
-    void preferenceFollowsOnlyTheChosenPath();
+    void chosenFolderGoneIsMissing_data();
+    void chosenFolderGoneIsMissing();
+    void chosenFolderGovernsOnlyItsOwnPath();
     void namesADosPathCannotCarryAreLeftOut();
     void pathHoldingNulIsRefused_data();
     void pathHoldingNulIsRefused();
@@ -128,47 +130,92 @@ void TestHostNames::chosenFolderWinsOverItsCaseTwin() {
         TempMachine::writeFile(c + "/" + twin + "/readme.txt", QByteArray("own ") + twin);
     }
     TempMachine::writeFile(machine->d() + "/readme.txt", "from the disc");
+    const drives::Chosen chosen{"C:\\fs98"};
+    drives::DriveTable &table = drives::table();
 
-    // Typed by code, the exact name wins.
     QCOMPARE(dosPathOf("C:\\FS98"), "C:\\FS98");
-
-    QCOMPARE(drives::table().preferSpelling("C:\\fs98"), "");
-    QCOMPARE(dosPathOf("C:\\FS98"), "C:\\fs98");
-    QCOMPARE(dosPathOf("C:\\FS98\\aircraft"), "C:\\fs98\\aircraft");
-    QCOMPARE(number(drives::table().ChDir("C:\\FS98")), 0);
-    QCOMPARE(drives::table().CurDir('C'), "C:\\fs98");
-    QCOMPARE(number(drives::table().FileCopy("D:\\readme.txt", "C:\\FS98\\readme.txt")), 0);
+    QCOMPARE(std::get<drives::Resolved>(table.resolve("C:\\FS98", chosen)).dosPath, "C:\\fs98");
+    QCOMPARE(std::get<drives::Resolved>(table.resolve("C:\\FS98\\AIRCRAFT", chosen)).dosPath,
+             "C:\\fs98\\aircraft");
+    QCOMPARE(number(table.ChDir("C:\\FS98", chosen)), 0);
+    QCOMPARE(table.CurDir('C'), "C:\\fs98");
+    QCOMPARE(number(table.FileCopy("D:\\readme.txt", "C:\\FS98\\readme.txt", chosen)), 0);
     QCOMPARE(contents(c + "/fs98/readme.txt"), "from the disc");
     QCOMPARE(contents(c + "/FS98/readme.txt"), "own FS98");
-
-    // Choosing the other twin moves the preference; the earlier choice is given back.
-    QCOMPARE(drives::table().preferSpelling("C:\\FS98"), "C:\\fs98");
-    QCOMPARE(hostPathOf("C:\\FS98"), c + "/FS98");
-    QCOMPARE(hostPathOf("C:\\fs98"), c + "/FS98");
-
-    // A chosen folder removed since: the names match as before.
-    drives::table().preferSpelling("C:\\fs98");
-    QVERIFY(QDir(c + "/fs98").removeRecursively());
-    QCOMPARE(dosPathOf("C:\\FS98"), "C:\\FS98");
+    // The choice is the destination's alone: a source keeps the usual rule.
+    QCOMPARE(number(table.FileCopy("C:\\FS98\\readme.txt", "D:\\twin.txt", chosen)), 0);
+    QCOMPARE(contents(machine->d() + "/twin.txt"), "own FS98");
+    // Nothing of the choice stays behind in the table.
+    QCOMPARE(dosPathOf("C:\\FS98\\aircraft"), "C:\\FS98\\aircraft");
 }
 
-void TestHostNames::preferenceFollowsOnlyTheChosenPath() {
+void TestHostNames::chosenFolderGoneIsMissing_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("resolve") << "resolve"
+                             << "C:\\FS98";
+    QTest::newRow("change directory") << "ChDir"
+                                      << "C:\\FS98";
+    QTest::newRow("change directory below") << "ChDir"
+                                            << "C:\\FS98\\TEXTURE";
+    QTest::newRow("make folder") << "MkDir"
+                                 << "C:\\FS98\\aircraft\\pelca";
+    QTest::newRow("copy to") << "FileCopy"
+                             << "C:\\FS98\\readme.txt";
+}
+
+void TestHostNames::chosenFolderGoneIsMissing() {
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    const QString c = machine->c();
+    TempMachine::makeFolder(c + "/FS98/aircraft");
+    TempMachine::makeFolder(c + "/FS98/TEXTURE");
+    TempMachine::writeFile(c + "/FS98/readme.txt", "own FS98");
+    TempMachine::writeFile(machine->d() + "/readme.txt", "from the disc");
+    const QStringList before = QDir(c + "/FS98").entryList(QDir::AllEntries | QDir::Hidden);
+    // fs98 was chosen beside FS98, then removed.
+    const drives::Chosen chosen{"C:\\fs98"};
+    drives::DriveTable &table = drives::table();
+
+    int result = 0;
+    if (operation == "resolve")
+        result = number(table.resolve(path, chosen));
+    else if (operation == "ChDir")
+        result = number(table.ChDir(path, chosen));
+    else if (operation == "MkDir")
+        result = number(table.MkDir(path, chosen));
+    else
+        result = number(table.FileCopy("D:\\readme.txt", path, chosen));
+
+    QCOMPARE(result, 76);
+    QCOMPARE(table.CurDir('C'), "C:\\");
+    QCOMPARE(QDir(c + "/FS98").entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(c + "/FS98/aircraft").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{});
+    QCOMPARE(contents(c + "/FS98/readme.txt"), "own FS98");
+}
+
+void TestHostNames::chosenFolderGovernsOnlyItsOwnPath() {
     const QString c = machine->c();
     for (const char *folder : {"FS98/TEXTURE", "FS98/texture", "fs98/TEXTURE", "fs98/texture"})
         TempMachine::makeFolder(c + "/" + folder);
     TempMachine::makeFolder(machine->d() + "/fs98");
-
-    drives::table().preferSpelling("C:\\fs98");
-    // Below the chosen folder the names match as ever: exact first.
-    QCOMPARE(dosPathOf("C:\\FS98\\TEXTURE"), "C:\\fs98\\TEXTURE");
-    QCOMPARE(dosPathOf("C:\\FS98\\texture"), "C:\\fs98\\texture");
-    // Another drive is not touched by it.
     TempMachine::makeFolder(machine->d() + "/FS98");
-    QCOMPARE(dosPathOf("D:\\FS98"), "D:\\FS98");
+    drives::DriveTable &table = drives::table();
+    const auto dosPathThrough = [&table](const QString &path, const QString &folder) {
+        return std::get<drives::Resolved>(table.resolve(path, {folder})).dosPath;
+    };
 
-    drives::table().preferSpelling("C:\\fs98\\texture");
-    QCOMPARE(dosPathOf("C:\\FS98\\TEXTURE"), "C:\\fs98\\texture");
-    QCOMPARE(dosPathOf("C:\\FS98\\TEXTURE\\..\\TEXTURE"), "C:\\fs98\\texture");
+    // Below the chosen folder the names match as ever: exact first.
+    QCOMPARE(dosPathThrough("C:\\FS98\\TEXTURE", "C:\\fs98"), "C:\\fs98\\TEXTURE");
+    QCOMPARE(dosPathThrough("C:\\FS98\\texture", "C:\\fs98"), "C:\\fs98\\texture");
+    // Another drive is not touched by it.
+    QCOMPARE(dosPathThrough("D:\\FS98", "C:\\fs98"), "D:\\FS98");
+    // A path that stops above the chosen folder does not reach it.
+    QCOMPARE(dosPathThrough("C:\\FS98", "C:\\fs98\\texture"), "C:\\FS98");
+    QCOMPARE(dosPathThrough("C:\\FS98\\TEXTURE", "C:\\fs98\\texture"), "C:\\fs98\\texture");
+    QCOMPARE(dosPathThrough("C:\\FS98\\TEXTURE\\..\\TEXTURE", "C:\\fs98\\texture"),
+             "C:\\fs98\\texture");
 }
 
 void TestHostNames::namesADosPathCannotCarryAreLeftOut() {

@@ -112,6 +112,7 @@ private slots:
     void unreadableDrive();
     void driveWhoseCurrentFolderIsGoneShowsItsRoot();
     void caseTwinsOpenAsShown();
+    void caseTwinGoneIsGone();
 };
 
 void TestLists::cleanup() {
@@ -379,15 +380,44 @@ void TestLists::caseTwinsOpenAsShown() {
     fixture.showFrom("C:\\");
     DirListBox &list = *fixture.dirs;
 
-    for (const QString &twin : {"fs98", "FS98", "fs98"}) {
+    for (const char *twin : {"fs98", "FS98", "fs98"}) {
         QVERIFY(!list.setPath("C:\\"));
         open(list, entryNamed(list, twin), Open::DoubleClick);
-        QCOMPARE(list.Path(), "C:\\" + twin);
-        QVERIFY(entryNamed(list, twin == "fs98" ? "inside-lower" : "inside-upper"));
-        // The upper-cased path names the folder shown.
-        const auto resolved = drives::table().resolve(drives::upperCase(list.Path()));
-        QCOMPARE(std::get<drives::Resolved>(resolved).hostPath, c + "/" + twin);
+        QCOMPARE(list.Path(), QString("C:\\") + twin);
+        QVERIFY(entryNamed(list, twin == QString("fs98") ? "inside-lower" : "inside-upper"));
+        // What the list shows changes how no other path resolves: exact case first.
+        const auto resolved = drives::table().resolve("C:\\FS98");
+        QCOMPARE(std::get<drives::Resolved>(resolved).hostPath, c + "/FS98");
     }
+}
+
+void TestLists::caseTwinGoneIsGone() {
+    ListsFixture fixture;
+    const QString c = fixture.machine.c();
+    TempMachine::makeFolder(c + "/fs98/inside-lower");
+    fixture.showFrom("C:\\fs98");
+    DirListBox &list = *fixture.dirs;
+    QCOMPARE(list.Path(), QString("C:\\fs98"));
+    QVERIFY(!list.setPath("C:\\"));
+    QSignalSpy changed(&list, &DirListBox::Change);
+    QSignalSpy failed(&list, &DirListBox::OpenFailed);
+    QVERIFY(QDir(c + "/fs98").removeRecursively());
+
+    // Opening the folder removed since: the box, and the folder above; never its twin.
+    open(list, entryNamed(list, "fs98"), Open::DoubleClick);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QString("C:\\fs98"));
+    QCOMPARE(list.Path(), QString("C:\\"));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!entryNamed(list, "fs98"));
+
+    // The drive whose current folder it was opens on its root.
+    QVERIFY(!list.setPath("d:"));
+    QVERIFY(!list.setPath("c:"));
+    QCOMPARE(list.Path(), QString("C:\\"));
+    // A list opened on that drive shows its root too.
+    DirListBox opened(nullptr);
+    QCOMPARE(opened.Path(), QString("C:\\"));
 }
 
 QTEST_MAIN(TestLists)
