@@ -31,6 +31,19 @@ void writeInstallers(TempMachine &machine) {
     machine.writeInstaller(machine.d() + "/DEMOS/GRIVANE/GRIVDEM.EXE");
 }
 
+// The buttons that start an installer on the disc, and the mark each leaves.
+void addInstallerRows() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("installer");
+
+    QTest::newRow("Fendara") << "Command1"
+                             << "QXDTRIAL.EXE";
+    QTest::newRow("Ombrel") << "Command2"
+                            << "QJTRIAL.EXE";
+    QTest::newRow("Grivane") << "Command6"
+                             << "GRIVDEM.EXE";
+}
+
 // The main menu loaded and shown, then its Software Demonstrations entry.
 frmDemos &openDemos() {
     Startform &menu = form<Startform>();
@@ -296,15 +309,7 @@ void tst_frmDemos::installAnswers() {
 }
 
 void tst_frmDemos::yesTwiceStartsTwice_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("installer");
-
-    QTest::newRow("Fendara") << "Command1"
-                             << "QXDTRIAL.EXE";
-    QTest::newRow("Ombrel") << "Command2"
-                            << "QJTRIAL.EXE";
-    QTest::newRow("Grivane") << "Command6"
-                             << "GRIVDEM.EXE";
+    addInstallerRows();
 }
 
 void tst_frmDemos::yesTwiceStartsTwice() {
@@ -324,15 +329,7 @@ void tst_frmDemos::yesTwiceStartsTwice() {
 }
 
 void tst_frmDemos::installersStartAfterTheirTwinWasBrowsed_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("installer");
-
-    QTest::newRow("Fendara") << "Command1"
-                             << "QXDTRIAL.EXE";
-    QTest::newRow("Ombrel") << "Command2"
-                            << "QJTRIAL.EXE";
-    QTest::newRow("Grivane") << "Command6"
-                             << "GRIVDEM.EXE";
+    addInstallerRows();
 }
 
 void tst_frmDemos::installersStartAfterTheirTwinWasBrowsed() {
