@@ -83,29 +83,27 @@ trap 'exit 130' INT TERM
 
 # --- The X server and the window manager -------------------------------------------------
 
+# Xvfb picks a free display number itself and writes it to a pipe once it takes clients.
 start_x() {
     export XAUTHORITY=$WORK/Xauthority
     : >"$XAUTHORITY"
-    local n i
-    for n in $(seq 90 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        xauth -f "$XAUTHORITY" add ":$n" MIT-MAGIC-COOKIE-1 "$(mcookie)" 2>/dev/null
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
-            >"$WORK/xvfb.log" 2>&1 &
-        XVFB=$!
-        for i in $(seq 100); do
-            kill -0 "$XVFB" 2>/dev/null || break
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
+    # One cookie for any display number: an entry of family FFFF with no address and no
+    # number, named MIT-MAGIC-COOKIE-1 (in hex).
+    printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$(mcookie)" |
+        xauth -f "$XAUTHORITY" nmerge - || return 1
+    local numberfd number
+    exec {numberfd}< <(exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        -auth "$XAUTHORITY" 3>&1 >"$WORK/xvfb.log" 2>&1)
+    XVFB=$!
+    if ! read -r -t 30 number <&"$numberfd" || [ -z "$number" ]; then
+        exec {numberfd}<&-
         end_process "$XVFB"
         XVFB=""
-    done
-    echo "e2e: could not start Xvfb (see $SHOTS/xvfb.log)" >&2
-    return 1
+        echo "e2e: could not start Xvfb (see $SHOTS/xvfb.log)" >&2
+        return 1
+    fi
+    exec {numberfd}<&-
+    export DISPLAY=:$number
 }
 
 start_wm() {
