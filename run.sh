@@ -16,12 +16,20 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 echo "No display (\$DISPLAY is unset): starting the menu on a virtual X server."
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+menu="" wm=""
+# Xvfb picks a free display number itself and writes it to the pipe once it takes clients;
+# its log notes each busy number it skipped.
+exec {numberfd}< <(exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>&1 >/dev/null \
+    2>"$sample/xvfb.log")
 xvfb=$!
 trap 'kill $menu $wm $xvfb 2>/dev/null || true' EXIT INT TERM
+if ! read -r number <&"$numberfd"; then
+    echo "Xvfb did not start (see $sample/xvfb.log)." >&2
+    exit 1
+fi
+exec {numberfd}<&-
+display=:$number
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 wm=$!
 # The menu starts once the window manager has taken over the display.

@@ -83,29 +83,27 @@ trap 'exit 130' INT TERM
 
 # --- The X server and the window manager -------------------------------------------------
 
+# Xvfb picks a free display number itself and writes it to a pipe once it takes clients.
 start_x() {
     export XAUTHORITY=$WORK/Xauthority
     : >"$XAUTHORITY"
-    local n i
-    for n in $(seq 90 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        xauth -f "$XAUTHORITY" add ":$n" MIT-MAGIC-COOKIE-1 "$(mcookie)" 2>/dev/null
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
-            >"$WORK/xvfb.log" 2>&1 &
-        XVFB=$!
-        for i in $(seq 100); do
-            kill -0 "$XVFB" 2>/dev/null || break
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
+    # One cookie for any display number: an entry of family FFFF with no address and no
+    # number, named MIT-MAGIC-COOKIE-1 (in hex).
+    printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$(mcookie)" |
+        xauth -f "$XAUTHORITY" nmerge - || return 1
+    local numberfd number
+    exec {numberfd}< <(exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        -auth "$XAUTHORITY" 3>&1 >"$WORK/xvfb.log" 2>&1)
+    XVFB=$!
+    if ! read -r -t 30 number <&"$numberfd" || [ -z "$number" ]; then
+        exec {numberfd}<&-
         end_process "$XVFB"
         XVFB=""
-    done
-    echo "e2e: could not start Xvfb (see $SHOTS/xvfb.log)" >&2
-    return 1
+        echo "e2e: could not start Xvfb (see $SHOTS/xvfb.log)" >&2
+        return 1
+    fi
+    exec {numberfd}<&-
+    export DISPLAY=:$number
 }
 
 start_wm() {
@@ -379,64 +377,125 @@ step_case_twin() {
     [ "$before" = "$after" ] || fail 4-twin-07-files "FS98, beside fs98, was changed"
 }
 
+# Where xmessage is at hand a sample installer shows a note; waits a moment for it, so
+# that a picture of it can be kept.
+wait_note() {
+    local deadline=$((SECONDS + 3))
+    while ((SECONDS < deadline)); do
+        [ -n "$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null)" ] && return
+        sleep 0.1
+    done
+}
+
+# How many times the sample installers logged a line: logged LINE
+logged() {
+    { cat "$WORK/installers.log" 2>/dev/null || true; } | grep -cx "$1"
+}
+
+# The installer's list opens the package folder demos beside its twin DEMOS, then Cancel:
+# Fendara's installer in \DEMOS\QXD still starts afterwards.
+step_installer_after_twin() {
+    local demos copy deadline before id=""
+    before=$(logged 'QXDTRIAL.EXE ran')
+    demos=$(demonstrations_from_main 5-fendara-01) || return 1
+    click_twips "$demos" 3840 2400 1215 375 # Install Demo under Pellucine
+    answer_box '^Veltrane Demo Install$' 2 1 5-fendara-02-install-prompt \
+        "the Pellucine install prompt (Yes/No)" || return 1
+    copy=$(wait_window "$COPY_TITLE" 5-fendara-03-installer "the installer window") || return 1
+    shot 5-fendara-03-installer
+    # The lists open on D:\. A click on the list's first entry gives the list the focus; typing
+    # the name finds DEMOS first (the list sorts ignoring case), demos is the next entry.
+    click "$copy" $(($(twips_to_pixels 240) + 40)) $(($(twips_to_pixels 1320) + 8))
+    sleep 0.5
+    xdotool type --delay 20 demos
+    xdotool key Down Return
+    sleep 0.3
+    shot 5-fendara-04-demos-open
+    click_twips "$copy" 4680 3600 1380 375 # Cancel
+    wait_gone "$copy" 5-fendara-05-cancel "the installer window (its Cancel)" || return 1
+    wait_window "$DEMOS_TITLE" 5-fendara-05-demonstrations \
+        "the Software Demonstrations window after Cancel" >/dev/null || return 1
+    click_twips "$demos" 360 2400 1215 375 # Install Demo under Fendara
+    answer_box '^Veltrane Demo Install$' 2 1 5-fendara-06-install-prompt \
+        "the Fendara install prompt (Yes/No)" || return 1
+    # Either the installer logs its start, or the program's box that it could not be started
+    # comes up (titled "Veltrane", OK only).
+    deadline=$((SECONDS + WAIT_SECONDS))
+    while (($(logged 'QXDTRIAL.EXE ran') == before)); do
+        id=$(find_window '^Veltrane$')
+        [ -n "$id" ] && break
+        ((SECONDS < deadline)) ||
+            fail 5-fendara-07-installer "the sample installer did not log \"QXDTRIAL.EXE ran\"" ||
+            return 1
+        sleep 0.1
+    done
+    # The note's moment also gives a box that came up late the time to show.
+    [ -n "$id" ] || { wait_note && id=$(find_window '^Veltrane$'); }
+    if [ -n "$id" ]; then
+        local why="Fendara's installer did not start: the box \"The program"
+        why+=' \DEMOS\QXD\QXDTRIAL.EXE could not be started" came up (a "Veltrane" box) after'
+        why+=" demos, beside DEMOS, had been opened in the installer's list and left by Cancel"
+        fail 5-fendara-07-not-started "$why" || true
+        click_box_button "$id" 0
+        return 1
+    fi
+    shot 5-fendara-07-installer
+    kill_xmessages
+    back_to_main_from_demonstrations "$demos" 5-fendara-08
+}
+
 step_archiver() {
-    local main tools deadline id
-    main=$(wait_window "$MAIN_TITLE" 5-winzip-01-main-menu "the main menu") || return 1
+    local main tools deadline
+    main=$(wait_window "$MAIN_TITLE" 6-winzip-01-main-menu "the main menu") || return 1
     click_main "$main" 53 318 196 29 # Essential Tools
-    tools=$(wait_window "$TOOLS_TITLE" 5-winzip-02-tools "the Essential Tools window") || return 1
-    shot 5-winzip-02-tools
+    tools=$(wait_window "$TOOLS_TITLE" 6-winzip-02-tools "the Essential Tools window") || return 1
+    shot 6-winzip-02-tools
     click_twips "$tools" 3000 120 2655 495 # WinZip
-    answer_box '^Veltrane 98 CD-ROM$' 2 1 5-winzip-03-prompt "the WinZip install prompt (Yes/No)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 1 6-winzip-03-prompt "the WinZip install prompt (Yes/No)" ||
         return 1
     deadline=$((SECONDS + WAIT_SECONDS))
     until grep -qx 'SETUP.EXE ran' "$WORK/installers.log" 2>/dev/null; do
         ((SECONDS < deadline)) ||
-            fail 5-winzip-04-installer "the sample installer did not log \"SETUP.EXE ran\"" ||
+            fail 6-winzip-04-installer "the sample installer did not log \"SETUP.EXE ran\"" ||
             return 1
         sleep 0.1
     done
-    # Where xmessage is at hand the stand-in shows a note; keep a picture of it, then end it.
-    deadline=$((SECONDS + 3))
-    while ((SECONDS < deadline)); do
-        id=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    shot 5-winzip-04-installer
+    wait_note
+    shot 6-winzip-04-installer
     kill_xmessages
     click_twips "$tools" 1560 960 2655 495 # Cancel
-    wait_gone "$tools" 5-winzip-05-cancel "the Essential Tools window" || return 1
-    wait_window "$MAIN_TITLE" 5-winzip-06-main-menu "the main menu after Cancel" >/dev/null ||
+    wait_gone "$tools" 6-winzip-05-cancel "the Essential Tools window" || return 1
+    wait_window "$MAIN_TITLE" 6-winzip-06-main-menu "the main menu after Cancel" >/dev/null ||
         return 1
-    shot 5-winzip-06-main-menu
+    shot 6-winzip-06-main-menu
 }
 
 step_exit() {
     local main bar deadline status
-    main=$(wait_window "$MAIN_TITLE" 6-exit-01-main-menu "the main menu") || return 1
+    main=$(wait_window "$MAIN_TITLE" 7-exit-01-main-menu "the main menu") || return 1
     bar=$(main_menu_bar_height "$main")
-    focus_by_click "$main" 450 $((200 + bar)) 6-exit-01-main-menu "the main menu" || return 1
+    focus_by_click "$main" 450 $((200 + bar)) 7-exit-01-main-menu "the main menu" || return 1
     xdotool key ctrl+e
-    answer_box '^Veltrane 98 CD-ROM$' 2 0 6-exit-02-confirm "the Exit confirmation (OK/Cancel)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 0 7-exit-02-confirm "the Exit confirmation (OK/Cancel)" ||
         return 1
-    app_running || fail 6-exit-03-cancelled "the program ended after Cancel" || return 1
-    is_viewable "$main" || fail 6-exit-03-cancelled "the main menu is gone after Cancel" || return 1
-    shot 6-exit-03-cancelled
+    app_running || fail 7-exit-03-cancelled "the program ended after Cancel" || return 1
+    is_viewable "$main" || fail 7-exit-03-cancelled "the main menu is gone after Cancel" || return 1
+    shot 7-exit-03-cancelled
     # The second time through the menu: the Veltrane menu, then its Exit by its access key.
     click "$main" 30 $((bar / 2))
-    wait_popup 6-exit-04-menu "the Veltrane menu" || return 1
-    shot 6-exit-04-menu
+    wait_popup 7-exit-04-menu "the Veltrane menu" || return 1
+    shot 7-exit-04-menu
     xdotool key e
-    answer_box '^Veltrane 98 CD-ROM$' 2 1 6-exit-05-confirm "the Exit confirmation (OK/Cancel)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 1 7-exit-05-confirm "the Exit confirmation (OK/Cancel)" ||
         return 1
     deadline=$((SECONDS + WAIT_SECONDS))
     while app_running && ((SECONDS < deadline)); do sleep 0.1; done
-    app_running && { fail 6-exit-06-ended "the program still runs after Exit, OK" || return 1; }
-    shot 6-exit-06-ended
+    app_running && { fail 7-exit-06-ended "the program still runs after Exit, OK" || return 1; }
+    shot 7-exit-06-ended
     wait "$APP"
     status=$?
     APP=""
-    ((status == 0)) || fail 6-exit-06-ended "the program ended with status $status, expected 0"
+    ((status == 0)) || fail 7-exit-06-ended "the program ended with status $status, expected 0"
 }
 
 # --- Running the steps ----------------------------------------------------------------------
@@ -488,8 +547,10 @@ run_step "1 the road of one request (Pellucine aircraft)" step_road
 run_step "2 the Orbisle scenery" step_scenery
 run_step "3 a second Pellucine installation, Yes to every prompt" step_second_installation
 run_step "4 a case twin: fs98 picked beside FS98" step_case_twin
-run_step "5 Essential Tools, WinZip" step_archiver
-run_step "6 Exit, Cancel, Exit, OK" step_exit
+run_step "5 Fendara's installer after the list opened demos beside DEMOS" \
+    step_installer_after_twin
+run_step "6 Essential Tools, WinZip" step_archiver
+run_step "7 Exit, Cancel, Exit, OK" step_exit
 end_process "$APP"
 APP=""
 

@@ -239,16 +239,16 @@ soak_random_input() {
             wait "$SOAK_APP"
             local status=$?
             SOAK_APP=""
-            fail 6-soak-02-ended "the program ended during random input (status $status) after" \
+            fail 8-soak-02-ended "the program ended during random input (status $status) after" \
                 "$n events; the last ones are at the end of soak-events.log" || return 1
         fi
         n=$((n + 1))
         soak_event
         echo "$n $event" >>"$WORK/soak-events.log"
-        ((n % 500 == 0)) && shot "6-soak-01-event-$n"
+        ((n % 500 == 0)) && shot "8-soak-01-event-$n"
     done
     echo "e2e:   $n random events in $((SECONDS - deadline + SOAK_SECONDS)) s (seed $SOAK_SEED)"
-    shot 6-soak-02-end-of-input
+    shot 8-soak-02-end-of-input
 }
 
 # Answers every box with its rightmost button, closes open lists, the installer window
@@ -256,7 +256,7 @@ soak_random_input() {
 soak_back_to_main() {
     local id title main="" others=() last="" same=0
     for _ in $(seq 200); do
-        app_running || fail 6-soak-03-ended "the program ended while going back to the main menu" ||
+        app_running || fail 8-soak-03-ended "the program ended while going back to the main menu" ||
             return 1
         main="" others=()
         for id in $(visible_windows); do
@@ -285,7 +285,7 @@ soak_back_to_main() {
         # The same window left over for long did not react to what a user does.
         if [ "$target" = "$last" ]; then same=$((same + 1)); else same=0 last=$target; fi
         ((same < 25)) ||
-            fail 6-soak-03-stuck "window \"$title\" does not react (disabled?); $(visible_titles)" ||
+            fail 8-soak-03-stuck "window \"$title\" does not react (disabled?); $(visible_titles)" ||
             return 1
         if [ -z "$title" ]; then
             xdotool key Escape
@@ -303,20 +303,20 @@ soak_back_to_main() {
         fi
         sleep 0.2
     done
-    fail 6-soak-03-stuck "could not get back to the main menu; $(visible_titles)"
+    fail 8-soak-03-stuck "could not get back to the main menu; $(visible_titles)"
 }
 
 # Opens each sub-menu from the main menu and leaves it by its Cancel; a disabled window
 # would not react. Then the main menu's about box, and Exit.
 soak_check_windows() {
     local main entry area title id n=0
-    main=$(wait_window "$MAIN_TITLE" 6-soak-04-main-menu "the main menu") || return 1
-    shot 6-soak-04-main-menu
+    main=$(wait_window "$MAIN_TITLE" 8-soak-04-main-menu "the main menu") || return 1
+    shot 8-soak-04-main-menu
     for entry in "4 224 181 34:Veltrane FS98 Aircraft" "4 256 182 34:Veltrane CD-ROM Scenery" \
         "17 288 169 30:Veltrane FS Utilities" "53 318 196 29:Veltrane's Essential Tools" \
         "53 347 299 32:Software Demonstrations" "376 360 169 97:Form1"; do
         area=${entry%%:*} title=${entry#*:} n=$((n + 1))
-        local name="6-soak-05-check-$n"
+        local name="8-soak-05-check-$n"
         # shellcheck disable=SC2086
         click_main "$main" $area
         id=$(wait_window "^${title//./\\.}\$" "$name-open" "window \"$title\" from the main menu") ||
@@ -329,36 +329,36 @@ soak_check_windows() {
             return 1
     done
     click_main "$main" 1 0 543 117
-    answer_box '^Veltrane 98 CD-ROM$' 1 0 6-soak-06-about "the about box (OK)" || return 1
-    focus_by_click "$main" 450 $((200 + $(main_menu_bar_height "$main"))) 6-soak-07-exit \
+    answer_box '^Veltrane 98 CD-ROM$' 1 0 8-soak-06-about "the about box (OK)" || return 1
+    focus_by_click "$main" 450 $((200 + $(main_menu_bar_height "$main"))) 8-soak-07-exit \
         "the main menu" || return 1
     xdotool key ctrl+e
-    answer_box '^Veltrane 98 CD-ROM$' 2 1 6-soak-07-exit "the Exit confirmation (OK/Cancel)" ||
+    answer_box '^Veltrane 98 CD-ROM$' 2 1 8-soak-07-exit "the Exit confirmation (OK/Cancel)" ||
         return 1
     local deadline=$((SECONDS + WAIT_SECONDS)) status
     while app_running && ((SECONDS < deadline)); do sleep 0.1; done
-    app_running && { fail 6-soak-08-ended "the program still runs after Exit, OK" || return 1; }
+    app_running && { fail 8-soak-08-ended "the program still runs after Exit, OK" || return 1; }
     wait "$SOAK_APP"
     status=$?
     SOAK_APP=""
-    ((status == 0)) || fail 6-soak-08-ended "the program ended with status $status, expected 0"
+    ((status == 0)) || fail 8-soak-08-ended "the program ended with status $status, expected 0"
 }
 
 step_soak() {
     start_soak_program
-    wait_window "$MAIN_TITLE" 6-soak-01-start "the main menu of the soak run" >/dev/null || {
+    wait_window "$MAIN_TITLE" 8-soak-01-start "the main menu of the soak run" >/dev/null || {
         sed 's/^/e2e:   program: /' "$WORK/soak-veltrane.log" | tail -n 5
         return 1
     }
-    shot 6-soak-01-start
+    shot 8-soak-01-start
     soak_random_input || return 1
     soak_back_to_main || return 1
-    shot 6-soak-03-back-at-main-menu
+    shot 8-soak-03-back-at-main-menu
     soak_check_windows
 }
 
 run_soak_step() {
-    local name="7 soak: random input, then every window still reacts"
+    local name="8 soak: random input, then every window still reacts"
     if ! bash "$SRC/tests/support/private-mounts.sh" printenv VELTRANE_PRIVATE_MOUNTS \
         >/dev/null 2>&1; then
         echo "e2e: $name: SKIPPED: no mount namespace of its own here (it needs root, or a" \
