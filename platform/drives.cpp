@@ -240,28 +240,24 @@ int moveBytes(int in, int out, Remaining &left) {
     return 0;
 }
 
-// 0 when `in` is at its end; EIO when it goes on, as for a disc that changed under the reader.
-int atEnd(int in) {
-    char byte;
-    for (;;) {
-        const ssize_t got = ::read(in, &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        return got == 0 ? 0 : EIO;
-    }
+// 0 when `in` still has the size it had at open; EIO when it changed, as for a disc that
+// changed under the reader.
+int keptSize(int in, off_t size) {
+    struct stat info {};
+    if (::fstat(in, &info) != 0)
+        return errno;
+    return info.st_size == size ? 0 : EIO;
 }
 
 // Copies the source, `size` bytes at open, to `out`; 0 or errno. A source that ends before
-// that size or goes on past it changed while it was read: EIO.
+// that size or no longer has it afterwards changed while it was read: EIO.
 int copyBytes(int in, int out, off_t size) {
     Remaining left(size);
     if (const int err = moveBytes(in, out, left); err != 0)
         return err;
-    if (!left.sized())
-        return 0;
-    return left.done() ? atEnd(in) : EIO;
+    if (left.sized() && !left.done())
+        return EIO;
+    return keptSize(in, size);
 }
 
 QByteArray hiddenName(const QString &folder) {
