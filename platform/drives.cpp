@@ -355,21 +355,33 @@ Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray 
     return replace(out, temporary, destination);
 }
 
-// Opens a copy's source for reading: a regular file, or a link to one. The open doesn't block
-// on a pipe or a device, and anything but a regular file fails at once; `size` is the size
-// at open.
+// Makes reads on `fd` block again, as on a file opened without O_NONBLOCK; 0 or errno.
+int clearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return errno;
+    return 0;
+}
+
+// Opens a copy's source for reading: a regular file, or a link to one. Anything else fails
+// at once without being opened, as opening a device can act on it. Should the path be swapped
+// for something else meanwhile, the open neither blocks nor takes a terminal, and that fails
+// too. `size` is the size at open.
 Status openSource(const QByteArray &path, Fd &in, off_t &size) {
-    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return fromErrno(errno, FileNotFound);
+    if (!S_ISREG(info.st_mode))
+        return error(PathFileAccessError);
+    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) // a socket can't be opened: ENXIO
         return errno == ENXIO ? error(PathFileAccessError) : fromErrno(errno, FileNotFound);
-    struct stat info {};
     if (::fstat(in.get(), &info) != 0)
         return fromErrno(errno);
     if (!S_ISREG(info.st_mode))
         return error(PathFileAccessError);
-    // Reads block again, as on a file opened without O_NONBLOCK (the only status flag set).
-    if (::fcntl(in.get(), F_SETFL, 0) != 0)
-        return fromErrno(errno);
+    if (const int err = clearNonBlocking(in.get()); err != 0)
+        return fromErrno(err);
     size = info.st_size;
     return {};
 }

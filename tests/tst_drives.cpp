@@ -755,10 +755,18 @@ void TestDrives::refusesSourcesThatAreNotFiles() {
         QVERIFY(makeSocket(source));
     else
         QVERIFY(makeLink(device, source));
+    // The pipe must not even be opened: opening some devices acts on them.
+    std::optional<Watch> opens;
+    if (kind.contains("pipe")) {
+        opens.emplace(kind == "pipe" ? source : pipe, IN_OPEN);
+        QVERIFY(opens->watching());
+    }
 
     const int got = copyWithin("D:\\source.dat", "C:\\dest\\old.dat",
                                [&] { releasePipe(kind == "pipe" ? source : pipe); });
     QCOMPARE(got, 75);
+    if (opens)
+        QVERIFY2(!opens->seen(), "the copy opened the pipe");
     QCOMPARE(contents(folder + "/Old.dat"), old);
     QCOMPARE(entries(folder), QStringList{"Old.dat"});
 }
