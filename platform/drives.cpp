@@ -260,6 +260,25 @@ int copyBytes(int in, int out, off_t size) {
     return keptSize(in, size);
 }
 
+// Opens `path` to write, with `flags` added and the mode a new file gets, again when a signal
+// interrupts the open; the descriptor, or -1 with errno set.
+int openToWrite(const QByteArray &path, int flags) {
+    for (;;) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | flags, 0666);
+        if (fd >= 0 || errno != EINTR)
+            return fd;
+    }
+}
+
+// Flushes `fd` to the disk, again when a signal interrupts it; 0 or errno.
+int flushToDisk(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 QByteArray hiddenName(const QString &folder) {
     const quint64 unique = QRandomGenerator::global()->generate64();
     return host(hostJoin(folder, QStringLiteral(".~copy-%1.tmp").arg(unique, 16, 16, QChar('0'))));
@@ -269,7 +288,7 @@ QByteArray hiddenName(const QString &folder) {
 int openNamed(const QString &folder, Fd &fd, QByteArray &path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = hiddenName(folder);
-        const int opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int opened = openToWrite(path, O_CREAT | O_EXCL);
         if (opened >= 0) {
             fd.adopt(opened);
             return 0;
@@ -320,8 +339,8 @@ Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &d
     if (const int err = openNamed(folder, out, temporary); err != 0)
         return fromErrno(err);
     int err = copyBytes(in, out.get(), size);
-    if (err == 0 && ::fsync(out.get()) != 0)
-        err = errno;
+    if (err == 0)
+        err = flushToDisk(out.get());
     if (err == 0)
         return replace(out, temporary, destination);
     out.close();
@@ -333,13 +352,13 @@ Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &d
 // nothing of a failed copy is left even after a crash. Falls back to writeNamed where the
 // file system has no unnamed files or there are no descriptor links (/proc) to name one by.
 Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
-    Fd out(::open(host(folder).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+    Fd out(openToWrite(host(folder), O_TMPFILE));
     if (out.get() < 0)
         return unnamedUnsupported(errno) ? writeNamed(in, size, folder, destination)
                                          : fromErrno(errno);
     int err = copyBytes(in, out.get(), size);
-    if (err == 0 && ::fsync(out.get()) != 0)
-        err = errno;
+    if (err == 0)
+        err = flushToDisk(out.get());
     if (err != 0)
         return fromErrno(err);
     QByteArray temporary;
