@@ -738,7 +738,8 @@ void TestDrives::refusesSourcesThatAreNotFiles() {
     if (privateMounts())
         disk.emplace(folder, "size=1m");
     if (kind.startsWith("link to /dev/") && !(disk && disk->mounted()))
-        QSKIP("needs root and a private mount namespace for a small disk");
+        QSKIP(privateMounts() ? "the small disk for a device's bytes could not be mounted"
+                              : NoPrivateMounts);
     const QString device = kind.mid(QStringLiteral("link to ").size());
     if (kind == "link to /dev/loop0" && !QFileInfo(device).exists())
         QSKIP("no block device to link to");
