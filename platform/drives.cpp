@@ -249,28 +249,43 @@ int moveBytes(int in, int out, Remaining &left) {
     return 0;
 }
 
-// 0 when `in` is at its end; EIO when it goes on, as for a disc that changed under the reader.
-int atEnd(int in) {
-    char byte;
-    for (;;) {
-        const ssize_t got = ::read(in, &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        return got == 0 ? 0 : EIO;
-    }
+// 0 when `in` still has the size it had at open; EIO when it changed, as for a disc that
+// changed under the reader.
+int keptSize(int in, off_t size) {
+    struct stat info {};
+    if (::fstat(in, &info) != 0)
+        return errno;
+    return info.st_size == size ? 0 : EIO;
 }
 
 // Copies the source, `size` bytes at open, to `out`; 0 or errno. A source that ends before
-// that size or goes on past it changed while it was read: EIO.
+// that size or no longer has it afterwards changed while it was read: EIO.
 int copyBytes(int in, int out, off_t size) {
     Remaining left(size);
     if (const int err = moveBytes(in, out, left); err != 0)
         return err;
-    if (!left.sized())
-        return 0;
-    return left.done() ? atEnd(in) : EIO;
+    if (left.sized() && !left.done())
+        return EIO;
+    return keptSize(in, size);
+}
+
+// Opens `path` to write, with `flags` added and the mode a new file gets, again when a signal
+// interrupts the open; the descriptor, or -1 with errno set.
+int openToWrite(const QByteArray &path, int flags) {
+    for (;;) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | flags, 0666);
+        if (fd >= 0 || errno != EINTR)
+            return fd;
+    }
+}
+
+// Flushes `fd` to the disk, again when a signal interrupts it; 0 or errno.
+int flushToDisk(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
 }
 
 QByteArray hiddenName(const QString &folder) {
@@ -282,7 +297,7 @@ QByteArray hiddenName(const QString &folder) {
 int openNamed(const QString &folder, Fd &fd, QByteArray &path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = hiddenName(folder);
-        const int opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int opened = openToWrite(path, O_CREAT | O_EXCL);
         if (opened >= 0) {
             fd.adopt(opened);
             return 0;
@@ -333,8 +348,8 @@ Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &d
     if (const int err = openNamed(folder, out, temporary); err != 0)
         return fromErrno(err);
     int err = copyBytes(in, out.get(), size);
-    if (err == 0 && ::fsync(out.get()) != 0)
-        err = errno;
+    if (err == 0)
+        err = flushToDisk(out.get());
     if (err == 0)
         return replace(out, temporary, destination);
     out.close();
@@ -346,13 +361,13 @@ Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &d
 // nothing of a failed copy is left even after a crash. Falls back to writeNamed where the
 // file system has no unnamed files or there are no descriptor links (/proc) to name one by.
 Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
-    Fd out(::open(host(folder).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+    Fd out(openToWrite(host(folder), O_TMPFILE));
     if (out.get() < 0)
         return unnamedUnsupported(errno) ? writeNamed(in, size, folder, destination)
                                          : fromErrno(errno);
     int err = copyBytes(in, out.get(), size);
-    if (err == 0 && ::fsync(out.get()) != 0)
-        err = errno;
+    if (err == 0)
+        err = flushToDisk(out.get());
     if (err != 0)
         return fromErrno(err);
     QByteArray temporary;
@@ -368,21 +383,33 @@ Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray 
     return replace(out, temporary, destination);
 }
 
-// Opens a copy's source for reading: a regular file, or a link to one. The open doesn't block
-// on a pipe or a device, and anything but a regular file fails at once; `size` is the size
-// at open.
+// Makes reads on `fd` block again, as on a file opened without O_NONBLOCK; 0 or errno.
+int clearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return errno;
+    return 0;
+}
+
+// Opens a copy's source for reading: a regular file, or a link to one. Anything else fails
+// at once without being opened, as opening a device can act on it. Should the path be swapped
+// for something else meanwhile, the open neither blocks nor takes a terminal, and that fails
+// too. `size` is the size at open.
 Status openSource(const QByteArray &path, Fd &in, off_t &size) {
-    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return fromErrno(errno, FileNotFound);
+    if (!S_ISREG(info.st_mode))
+        return error(PathFileAccessError);
+    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) // a socket can't be opened: ENXIO
         return errno == ENXIO ? error(PathFileAccessError) : fromErrno(errno, FileNotFound);
-    struct stat info {};
     if (::fstat(in.get(), &info) != 0)
         return fromErrno(errno);
     if (!S_ISREG(info.st_mode))
         return error(PathFileAccessError);
-    // Reads block again, as on a file opened without O_NONBLOCK (the only status flag set).
-    if (::fcntl(in.get(), F_SETFL, 0) != 0)
-        return fromErrno(errno);
+    if (const int err = clearNonBlocking(in.get()); err != 0)
+        return fromErrno(err);
     size = info.st_size;
     return {};
 }

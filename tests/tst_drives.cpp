@@ -20,6 +20,7 @@
 #include <optional>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -195,6 +196,54 @@ qint64 resizeWhileCopying(const QString &source, off_t size, const QString &fold
     return 0;
 }
 
+// Records, for the scope, the events of `mask` (IN_OPEN, IN_CREATE) on a file, or on the
+// entries of a folder (not on the folder itself, which looking a name up may open).
+class Watch {
+public:
+    Watch(const QString &hostPath, uint32_t mask)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watching_(fd_ >= 0 &&
+                    ::inotify_add_watch(fd_, QFile::encodeName(hostPath).constData(), mask) >= 0),
+          onEntries_(QFileInfo(hostPath).isDir()) {}
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+    ~Watch() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool watching() const { return watching_; }
+    // Whether an event came since the last call; doesn't wait.
+    bool seen() {
+        alignas(inotify_event) char events[4096];
+        bool any = false;
+        for (ssize_t got; (got = ::read(fd_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                any = any || !onEntries_ || event->len > 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return any;
+    }
+
+private:
+    int fd_;
+    bool watching_;
+    bool onEntries_;
+};
+
+// Sets `source` to `size` bytes as soon as `watch` sees a copy make its temporary file, unless
+// the copy has `finished` first.
+void growOnTemporary(const QString &source, off_t size, Watch &watch,
+                     const std::atomic<bool> &finished) {
+    while (!finished) {
+        if (watch.seen()) {
+            ::truncate(QFile::encodeName(source).constData(), size);
+            return;
+        }
+    }
+}
+
 // For the scope, another thread signals this one without pause, with a handler installed
 // without SA_RESTART, so that its system calls are interrupted (EINTR).
 class SignalStorm {
@@ -280,6 +329,8 @@ private slots:
 
     void changedSourceFailsAndKeepsTheEarlierFile_data();
     void changedSourceFailsAndKeepsTheEarlierFile();
+    void emptySourceThatGrowsFailsAndKeepsTheEarlierFile_data();
+    void emptySourceThatGrowsFailsAndKeepsTheEarlierFile();
     void copiesLargeFileExactly();
     void copiesThroughInterruptions_data();
     void copiesThroughInterruptions();
@@ -687,7 +738,8 @@ void TestDrives::refusesSourcesThatAreNotFiles() {
     if (privateMounts())
         disk.emplace(folder, "size=1m");
     if (kind.startsWith("link to /dev/") && !(disk && disk->mounted()))
-        QSKIP("needs root and a private mount namespace for a small disk");
+        QSKIP(privateMounts() ? "the small disk for a device's bytes could not be mounted"
+                              : NoPrivateMounts);
     const QString device = kind.mid(QStringLiteral("link to ").size());
     if (kind == "link to /dev/loop0" && !QFileInfo(device).exists())
         QSKIP("no block device to link to");
@@ -704,10 +756,18 @@ void TestDrives::refusesSourcesThatAreNotFiles() {
         QVERIFY(makeSocket(source));
     else
         QVERIFY(makeLink(device, source));
+    // The pipe must not even be opened: opening some devices acts on them.
+    std::optional<Watch> opens;
+    if (kind.contains("pipe")) {
+        opens.emplace(kind == "pipe" ? source : pipe, IN_OPEN);
+        QVERIFY(opens->watching());
+    }
 
     const int got = copyWithin("D:\\source.dat", "C:\\dest\\old.dat",
                                [&] { releasePipe(kind == "pipe" ? source : pipe); });
     QCOMPARE(got, 75);
+    if (opens)
+        QVERIFY2(!opens->seen(), "the copy opened the pipe");
     QCOMPARE(contents(folder + "/Old.dat"), old);
     QCOMPARE(entries(folder), QStringList{"Old.dat"});
 }
@@ -758,6 +818,54 @@ void TestDrives::changedSourceFailsAndKeepsTheEarlierFile() {
     }
     QVERIFY2(midCopy, "the source could not be changed in the middle of its copy");
     QCOMPARE(got, 57);
+    QCOMPARE(contents(folder + "/Old.dat"), old);
+    QCOMPARE(entries(folder), QStringList{"Old.dat"});
+}
+
+void TestDrives::emptySourceThatGrowsFailsAndKeepsTheEarlierFile_data() {
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("unnamed temporary") << false;
+    QTest::newRow("named temporary") << true;
+}
+
+void TestDrives::emptySourceThatGrowsFailsAndKeepsTheEarlierFile() {
+    QFETCH(bool, named);
+    std::optional<NoDescriptorLinks> hidden;
+    if (named) {
+        if (!privateMounts())
+            QSKIP(NoPrivateMounts);
+        hidden.emplace();
+        QVERIFY(hidden->mounted());
+    }
+    const QString folder = machine->c() + "/Dest";
+    const QString source = machine->d() + "/empty.dat";
+    const QByteArray old = randomBytes(4096);
+
+    // The source grows once the copy has opened it and made its temporary file (unnamed files
+    // are opened, named ones created); the copy is short, so this may come only after it.
+    bool grewMidCopy = false;
+    for (int attempt = 0; attempt < 1000 && !grewMidCopy; ++attempt) {
+        TempMachine::writeFile(folder + "/Old.dat", old);
+        TempMachine::writeFile(source, {});
+        Watch temporary(folder, named ? IN_CREATE : IN_OPEN);
+        QVERIFY(temporary.watching());
+        std::atomic<bool> finished = false;
+        auto grown = std::async(std::launch::async, growOnTemporary, source, 1 << 20,
+                                std::ref(temporary), std::cref(finished));
+        const int got = number(table().FileCopy("D:\\empty.dat", "C:\\dest\\old.dat"));
+        finished = true;
+        grown.get();
+        if (got == 0) { // grown after the copy's last look at its source: copied empty
+            QVERIFY2(contents(folder + "/Old.dat").isEmpty(),
+                     "the copy took bytes that its source gained after it was opened");
+            continue;
+        }
+        QCOMPARE(got, 57);
+        grewMidCopy = true;
+    }
+    if (!grewMidCopy)
+        QSKIP("the source never grew before its copy ended");
     QCOMPARE(contents(folder + "/Old.dat"), old);
     QCOMPARE(entries(folder), QStringList{"Old.dat"});
 }
