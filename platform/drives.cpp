@@ -24,6 +24,7 @@ namespace {
 constexpr int FileNotFound = 53;
 constexpr int DeviceIoError = 57;
 constexpr int DiskFull = 61;
+constexpr int PermissionDenied = 70;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 // Failures without a number of the platform's own: this base plus errno.
@@ -40,10 +41,11 @@ Error fromErrno(int err, int missingFile = PathNotFound) {
     case ENOSPC:
     case EDQUOT:
         return error(DiskFull);
-    case EEXIST:
     case EACCES:
     case EPERM:
     case EROFS:
+        return error(PermissionDenied);
+    case EEXIST:
     case EISDIR:
         return error(PathFileAccessError);
     case ENOENT:
@@ -576,6 +578,8 @@ QString describe(int number) {
         return QStringLiteral("Device I/O error");
     case DiskFull:
         return QStringLiteral("Disk full");
+    case PermissionDenied:
+        return QStringLiteral("Permission denied");
     case PathFileAccessError:
         return QStringLiteral("Path/File access error");
     case PathNotFound:

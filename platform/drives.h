@@ -12,8 +12,9 @@
 // paths, a current drive and a current directory per drive, and the platform's error numbers.
 namespace drives {
 
-// A failed operation: 53 File not found, 57 Device I/O error, 61 Disk full, 75 Path/File
-// access error, 76 Path not found; any other failure keeps a number of its own.
+// A failed operation: 53 File not found, 57 Device I/O error, 61 Disk full, 70 Permission
+// denied, 75 Path/File access error, 76 Path not found; any other failure keeps a number of
+// its own.
 struct Error {
     int number = 0;
     QString description;

@@ -11,6 +11,7 @@
 #include "support/machine.h"
 #include "support/mounts.h"
 #include "support/packages.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -231,6 +232,7 @@ private slots:
         setFolderValues();
         installOnce(name);
         writeSources(*machine_, name, "second");
+        GLOBAL.MenuCategory = "";
         BoxScript boxes;
         boxes.answerRest(msgbox::Yes);
         QList<int> pointers;
@@ -478,31 +480,75 @@ private slots:
         verifyStopped();
     }
 
-    // A destination that can't be written meets the already-exists prompt.
-    void readOnlyDestination() {
-        std::unique_ptr<SmallDisk> disk;
-        if (privateMounts()) {
+    void unwritableDestination_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("installedBefore");
+        QTest::addColumn<QStringList>("texts");
+
+        const QString denied = "error number70Permission denied.";
+        const QString exists = "error number75Path/File access error.";
+        QTest::newRow("pelca onto a read-only disk")
+            << "pelca"
+            << "read-only disk" << false << QStringList{denied};
+        QTest::newRow("zvk onto a read-only disk")
+            << "zvk"
+            << "read-only disk" << false << QStringList{denied};
+        QTest::newRow("pelca again onto a read-only disk, Yes")
+            << "pelca"
+            << "read-only disk" << true
+            << QStringList{exists, "Directory \\pelca" + ExistsText, exists,
+                           "Directory \\pelca" + ExistsText, denied};
+        QTest::newRow("pelca into an aircraft folder the user may not write")
+            << "pelca"
+            << "no write permission" << false << QStringList{denied};
+    }
+
+    // A destination that can't be written stops at the first operation that writes, with the
+    // window left open and nothing said to be complete; what was there stays.
+    void unwritableDestination() {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        QFETCH(bool, installedBefore);
+        QFETCH(QStringList, texts);
+        setFolderValues();
+        std::optional<SmallDisk> disk;
+        if (how == "read-only disk") {
+            if (!privateMounts())
+                QSKIP(NoPrivateMounts);
             QDir(fs98_).removeRecursively();
-            disk = std::make_unique<SmallDisk>(fs98_, "size=256k");
+            disk.emplace(fs98_, "size=256k");
             QVERIFY(disk->mounted());
             machine_->makeFs98();
-            QVERIFY(disk->makeReadOnly());
-        } else {
-            QFile::setPermissions(fs98_ + "/aircraft", QFile::ReadOwner | QFile::ExeOwner);
         }
-        writeSources(*machine_, "pelca", "first");
-        setFolderValues();
+        if (installedBefore)
+            installOnce(name);
+        const QStringList before = tree(fs98_);
+        if (disk)
+            QVERIFY(disk->makeReadOnly());
+        else
+            QFile::setPermissions(fs98_ + "/aircraft", QFile::ReadOwner | QFile::ExeOwner);
+        writeSources(*machine_, name, "second");
+        GLOBAL.MenuCategory = "";
         BoxScript boxes;
+        boxes.answerRest(msgbox::Yes);
         QList<int> pointers;
         boxes.onBox(
             [&pointers](const msgbox::Box &) { pointers << form<FormCopy>().MousePointer(); });
 
-        openAndStart("pelca");
+        {
+            std::optional<Unprivileged> user;
+            if (!disk)
+                user.emplace();
+            openAndStart(name);
+        }
 
-        QCOMPARE(boxes.texts(), QStringList({"error number75Path/File access error.",
-                                             "Directory \\pelca" + ExistsText}));
-        QCOMPARE(pointers, QList<int>({11, 11}));
-        QCOMPARE(tree(fs98_), QStringList({"aircraft/", "pilots/", "scenery/", "texture/"}));
+        QCOMPARE(boxes.texts(), texts);
+        QCOMPARE(pointers, QList<int>(texts.size(), 11));
+        QCOMPARE(tree(fs98_), before);
+        for (const QString &file : filesIn(before))
+            QVERIFY2(contentsOf(fs98_ + "/" + file).startsWith("first "), qPrintable(file));
+        QCOMPARE(GLOBAL.MenuCategory, QString(""));
         verifyStopped();
         forms::unload<FormCopy>();
         if (!disk)

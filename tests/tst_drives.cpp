@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 #include "support/machine.h"
 #include "support/mounts.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
-#include <linux/capability.h>
 #include <optional>
 #include <pthread.h>
 #include <sched.h>
@@ -51,33 +51,6 @@ QStringList entries(const QString &hostPath) {
     return QDir(hostPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot);
 }
-
-// Runs the scope without the effective capabilities of the test's thread, so that permissions
-// count when the suite runs as root (or as root of a user namespace, which has no other user).
-class Unprivileged {
-public:
-    Unprivileged() {
-        if (!capabilities(SYS_capget, saved_))
-            qFatal("cannot read the capabilities");
-        Capabilities none = saved_;
-        for (__user_cap_data_struct &set : none)
-            set.effective = 0;
-        if (!capabilities(SYS_capset, none))
-            qFatal("cannot drop the capabilities");
-    }
-    ~Unprivileged() {
-        if (!capabilities(SYS_capset, saved_))
-            qFatal("cannot restore the capabilities");
-    }
-
-private:
-    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
-    static bool capabilities(long call, Capabilities &sets) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        return ::syscall(call, &header, sets.data()) == 0;
-    }
-    Capabilities saved_{};
-};
 
 // Hides the process's descriptor links (/proc/PID/fd) for the scope, so that an unnamed file
 // can't be given a name.
@@ -318,9 +291,10 @@ private slots:
     void reportsErrors_data();
     void reportsErrors();
     void describesErrors();
-    void permissionsGiveAccessErrors_data();
-    void permissionsGiveAccessErrors();
-    void readOnlyDiskGivesAccessErrors();
+    void permissionsAreDenied_data();
+    void permissionsAreDenied();
+    void readOnlyDiskDeniesWrites_data();
+    void readOnlyDiskDeniesWrites();
     void fullDiskKeepsTheEarlierFile_data();
     void fullDiskKeepsTheEarlierFile();
     void fullDiskStopsMakeFolder();
@@ -588,42 +562,52 @@ void TestDrives::reportsErrors() {
 void TestDrives::describesErrors() {
     QCOMPARE(drives::describe(53), "File not found");
     QCOMPARE(drives::describe(61), "Disk full");
+    QCOMPARE(drives::describe(70), "Permission denied");
     QCOMPARE(drives::describe(75), "Path/File access error");
     QCOMPARE(drives::describe(76), "Path not found");
     const auto failed = table().ChDir("D:\\nosuch");
     QCOMPARE(failed->description, "Path not found");
 }
 
-void TestDrives::permissionsGiveAccessErrors_data() {
+void TestDrives::permissionsAreDenied_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("expected");
 
     QTest::newRow("make a folder in a read-only folder") << "mkdir"
                                                          << "C:\\locked\\new"
-                                                         << "";
+                                                         << "" << 70;
+    QTest::newRow("make a folder already there in a read-only folder") << "mkdir"
+                                                                       << "C:\\locked\\inner"
+                                                                       << "" << 75;
     QTest::newRow("copy into a read-only folder") << "copy"
                                                   << "C:\\open\\a.dat"
-                                                  << "C:\\locked\\a.dat";
+                                                  << "C:\\locked\\a.dat" << 70;
     QTest::newRow("copy over a file in a read-only folder") << "copy"
                                                             << "C:\\open\\a.dat"
-                                                            << "C:\\locked\\old.dat";
+                                                            << "C:\\locked\\old.dat" << 70;
+    QTest::newRow("copy onto a folder in a read-only folder") << "copy"
+                                                              << "C:\\open\\a.dat"
+                                                              << "C:\\locked\\inner" << 75;
     QTest::newRow("copy an unreadable file") << "copy"
                                              << "C:\\open\\secret.dat"
-                                             << "C:\\open\\b.dat";
+                                             << "C:\\open\\b.dat" << 70;
     QTest::newRow("list an unreadable folder") << "list"
                                                << "C:\\hidden"
-                                               << "";
+                                               << "" << 70;
 }
 
-void TestDrives::permissionsGiveAccessErrors() {
+void TestDrives::permissionsAreDenied() {
     QFETCH(QString, operation);
     QFETCH(QString, path);
     QFETCH(QString, other);
+    QFETCH(int, expected);
     const QString c = machine->c();
     TempMachine::writeFile(c + "/open/a.dat", "new");
     TempMachine::writeFile(c + "/open/secret.dat", "secret");
     TempMachine::writeFile(c + "/locked/old.dat", "old");
+    TempMachine::makeFolder(c + "/locked/inner");
     TempMachine::makeFolder(c + "/hidden/inner");
     ::chmod(QFile::encodeName(c).constData(), 0755);
     ::chmod(QFile::encodeName(c + "/open").constData(), 0777);
@@ -643,26 +627,47 @@ void TestDrives::permissionsGiveAccessErrors() {
     }
     ::chmod(QFile::encodeName(c + "/locked").constData(), 0755);
     ::chmod(QFile::encodeName(c + "/hidden").constData(), 0755);
-    QCOMPARE(got, 75);
-    QCOMPARE(entries(c + "/locked"), QStringList{"old.dat"});
+    QCOMPARE(got, expected);
+    QCOMPARE(entries(c + "/locked"), QStringList({"inner", "old.dat"}));
     QCOMPARE(contents(c + "/locked/old.dat"), "old");
     QCOMPARE(entries(c + "/open"), QStringList({"a.dat", "secret.dat"}));
 }
 
-void TestDrives::readOnlyDiskGivesAccessErrors() {
+void TestDrives::readOnlyDiskDeniesWrites_data() {
+    QTest::addColumn<bool>("bound");
+
+    QTest::newRow("a disk mounted read-only") << false;
+    QTest::newRow("a folder bound read-only") << true;
+}
+
+void TestDrives::readOnlyDiskDeniesWrites() {
+    QFETCH(bool, bound);
     if (!privateMounts())
         QSKIP(NoPrivateMounts);
     const QString folder = machine->c() + "/cdrom";
-    SmallDisk disc(folder, "size=256k");
-    QVERIFY(disc.mounted());
-    TempMachine::writeFile(folder + "/old.dat", "old");
-    QVERIFY(disc.makeReadOnly());
+    const auto fill = [&] {
+        TempMachine::writeFile(folder + "/old.dat", "old");
+        TempMachine::makeFolder(folder + "/inner");
+    };
+    std::optional<SmallDisk> disc;
+    std::optional<ReadOnlyBind> binding;
+    if (bound) {
+        fill();
+        binding.emplace(folder);
+        QVERIFY(binding->mounted());
+    } else {
+        disc.emplace(folder, "size=256k");
+        QVERIFY(disc->mounted());
+        fill();
+        QVERIFY(disc->makeReadOnly());
+    }
     TempMachine::writeFile(machine->d() + "/new.dat", "new");
 
-    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\old.dat")), 75);
-    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\new.dat")), 75);
-    QCOMPARE(number(table().MkDir("C:\\cdrom\\folder")), 75);
-    QCOMPARE(entries(folder), QStringList{"old.dat"});
+    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\old.dat")), 70);
+    QCOMPARE(number(table().FileCopy("D:\\new.dat", "C:\\cdrom\\new.dat")), 70);
+    QCOMPARE(number(table().MkDir("C:\\cdrom\\folder")), 70);
+    QCOMPARE(number(table().MkDir("C:\\cdrom\\inner")), 75);
+    QCOMPARE(entries(folder), QStringList({"inner", "old.dat"}));
     QCOMPARE(contents(folder + "/old.dat"), "old");
 
     QCOMPARE(number(table().FileCopy("C:\\cdrom\\old.dat", "D:\\from-disc.dat")), 0);

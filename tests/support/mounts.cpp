@@ -25,3 +25,20 @@ SmallDisk::~SmallDisk() {
 bool SmallDisk::makeReadOnly() {
     return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
+
+// A bind mount takes read-only only on a remount of its own.
+ReadOnlyBind::ReadOnlyBind(const QString &folder) : folder_(QFile::encodeName(folder)) {
+    const char *path = folder_.constData();
+    if (::mount(path, path, nullptr, MS_BIND, nullptr) != 0)
+        return;
+    mounted_ = true;
+    if (::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        ::umount2(path, MNT_DETACH);
+        mounted_ = false;
+    }
+}
+
+ReadOnlyBind::~ReadOnlyBind() {
+    if (mounted_)
+        ::umount2(folder_.constData(), MNT_DETACH);
+}

@@ -28,3 +28,18 @@ private:
     QByteArray folder_;
     bool mounted_ = false;
 };
+
+// A folder bound read-only onto itself for the scope.
+class ReadOnlyBind {
+public:
+    explicit ReadOnlyBind(const QString &folder);
+    ~ReadOnlyBind();
+    ReadOnlyBind(const ReadOnlyBind &) = delete;
+    ReadOnlyBind &operator=(const ReadOnlyBind &) = delete;
+
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
