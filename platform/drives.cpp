@@ -251,24 +251,37 @@ int moveBytes(int in, int out, Remaining &left) {
     return 0;
 }
 
-// 0 when `in` still has the size it had at open; EIO when it changed, as for a disc that
-// changed under the reader.
-int keptSize(int in, off_t size) {
+// What a copy's source was at open: its size and change time.
+struct SourceState {
+    off_t size = 0;
+    timespec changed{};
+};
+
+SourceState stateOf(const struct stat &info) {
+    return {info.st_size, info.st_ctim};
+}
+
+// 0 when `in` still has the size and change time it had at open; EIO when either changed, as
+// for a disc that changed under the reader.
+int unchanged(int in, const SourceState &atOpen) {
     struct stat info {};
     if (::fstat(in, &info) != 0)
         return errno;
-    return info.st_size == size ? 0 : EIO;
+    const SourceState now = stateOf(info);
+    const bool same = now.size == atOpen.size && now.changed.tv_sec == atOpen.changed.tv_sec &&
+                      now.changed.tv_nsec == atOpen.changed.tv_nsec;
+    return same ? 0 : EIO;
 }
 
-// Copies the source, `size` bytes at open, to `out`; 0 or errno. A source that ends before
-// that size or no longer has it afterwards changed while it was read: EIO.
-int copyBytes(int in, int out, off_t size) {
-    Remaining left(size);
+// Copies the source, as it was at open, to `out`; 0 or errno. A source that ends before its
+// size at open, or has another size or change time afterwards, changed while it was read: EIO.
+int copyBytes(int in, int out, const SourceState &atOpen) {
+    Remaining left(atOpen.size);
     if (const int err = moveBytes(in, out, left); err != 0)
         return err;
     if (left.sized() && !left.done())
         return EIO;
-    return keptSize(in, size);
+    return unchanged(in, atOpen);
 }
 
 // Opens `path` to write, with `flags` added and the mode a new file gets, again when a signal
@@ -344,12 +357,13 @@ Status replace(Fd &out, const QByteArray &temporary, const QByteArray &destinati
 
 // Copies into a hidden temporary file beside the destination, flushed to the disk, then
 // renames it over the destination. A failure removes the temporary file.
-Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
+Status writeNamed(int in, const SourceState &source, const QString &folder,
+                  const QByteArray &destination) {
     Fd out;
     QByteArray temporary;
     if (const int err = openNamed(folder, out, temporary); err != 0)
         return fromErrno(err);
-    int err = copyBytes(in, out.get(), size);
+    int err = copyBytes(in, out.get(), source);
     if (err == 0)
         err = flushToDisk(out.get());
     if (err == 0)
@@ -362,12 +376,13 @@ Status writeNamed(int in, off_t size, const QString &folder, const QByteArray &d
 // As writeNamed, but the file stays unnamed until it is complete and on the disk, so that
 // nothing of a failed copy is left even after a crash. Falls back to writeNamed where the
 // file system has no unnamed files or there are no descriptor links (/proc) to name one by.
-Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray &destination) {
+Status writeUnnamed(int in, const SourceState &source, const QString &folder,
+                    const QByteArray &destination) {
     Fd out(openToWrite(host(folder), O_TMPFILE));
     if (out.get() < 0)
-        return unnamedUnsupported(errno) ? writeNamed(in, size, folder, destination)
+        return unnamedUnsupported(errno) ? writeNamed(in, source, folder, destination)
                                          : fromErrno(errno);
-    int err = copyBytes(in, out.get(), size);
+    int err = copyBytes(in, out.get(), source);
     if (err == 0)
         err = flushToDisk(out.get());
     if (err != 0)
@@ -378,7 +393,7 @@ Status writeUnnamed(int in, off_t size, const QString &folder, const QByteArray 
         out.close();
         if (::lseek(in, 0, SEEK_SET) != 0)
             return fromErrno(errno);
-        return writeNamed(in, size, folder, destination);
+        return writeNamed(in, source, folder, destination);
     }
     if (err != 0)
         return fromErrno(err);
@@ -396,8 +411,8 @@ int clearNonBlocking(int fd) {
 // Opens a copy's source for reading: a regular file, or a link to one. Anything else fails
 // at once without being opened, as opening a device can act on it. Should the path be swapped
 // for something else meanwhile, the open neither blocks nor takes a terminal, and that fails
-// too. `size` is the size at open.
-Status openSource(const QByteArray &path, Fd &in, off_t &size) {
+// too. `state` is what the source was at open.
+Status openSource(const QByteArray &path, Fd &in, SourceState &state) {
     struct stat info {};
     if (::stat(path.constData(), &info) != 0)
         return fromErrno(errno, FileNotFound);
@@ -412,7 +427,7 @@ Status openSource(const QByteArray &path, Fd &in, off_t &size) {
         return error(PathFileAccessError);
     if (const int err = clearNonBlocking(in.get()); err != 0)
         return fromErrno(err);
-    size = info.st_size;
+    state = stateOf(info);
     return {};
 }
 
@@ -517,15 +532,15 @@ Status DriveTable::FileCopy(const QString &source, const QString &destination,
         return *failed;
 
     Fd in;
-    off_t size = 0;
-    if (const Status failed = openSource(host(std::get<Resolved>(from).hostPath), in, size))
+    SourceState atOpen;
+    if (const Status failed = openSource(host(std::get<Resolved>(from).hostPath), in, atOpen))
         return failed;
 
     const QString target = std::get<Resolved>(to).hostPath;
     const QByteArray targetHost = host(target);
     if (isFolder(targetHost))
         return fromErrno(EISDIR);
-    return writeUnnamed(in.get(), size, QFileInfo(target).path(), targetHost);
+    return writeUnnamed(in.get(), atOpen, QFileInfo(target).path(), targetHost);
 }
 
 std::variant<QStringList, Error> DriveTable::subFolders(const QString &path,

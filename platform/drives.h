@@ -67,8 +67,8 @@ public:
     Status MkDir(const QString &path, const Chosen &chosen = {});
     // Copies one regular file (a link to one counts) over any existing one; a failure leaves
     // no partial file and any earlier one intact. A pipe, device or socket fails at once (75);
-    // a source whose size changes while it is copied fails (57). The chosen folder applies to
-    // the destination alone.
+    // a source whose size or change time changes while it is copied fails (57). The chosen
+    // folder applies to the destination alone.
     Status FileCopy(const QString &source, const QString &destination, const Chosen &chosen = {});
     // The names of the sub-folders of a folder, as on the host; names that a DOS path can't
     // carry are left out.

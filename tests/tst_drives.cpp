@@ -157,16 +157,42 @@ qint64 temporaryBytes(const QString &folder, const QString &earlier) {
     return 0;
 }
 
-// Sets `source` to `size` bytes once a copy into `folder` has begun to write, and returns
-// the bytes its temporary file held then; 0 when the copy was `finished` first.
-qint64 resizeWhileCopying(const QString &source, off_t size, const QString &folder,
+// Changes `source` once a copy into `folder` has begun to write, and returns the bytes its
+// temporary file held then; 0 when the copy was `finished` first. A `size` other than the
+// source's sets it to that size; the same size rewrites its first bytes in place.
+qint64 changeWhileCopying(const QString &source, off_t size, const QString &folder,
                           const QString &earlier, const std::atomic<bool> &finished) {
+    const QByteArray path = QFile::encodeName(source);
+    const auto change = [&] {
+        if (size != QFileInfo(source).size())
+            return ::truncate(path.constData(), size) == 0;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        const QByteArray bytes = randomBytes(4096);
+        const bool written =
+            fd >= 0 && ::pwrite(fd, bytes.constData(), bytes.size(), 0) == ssize_t(bytes.size());
+        ::close(fd);
+        return written;
+    };
     while (!finished) {
         if (const qint64 written = temporaryBytes(folder, earlier); written > 0)
-            return ::truncate(QFile::encodeName(source).constData(), size) == 0 ? written : 0;
+            return change() ? written : 0;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return 0;
+}
+
+// Waits until a change to `hostPath` from now on gives it a change time other than its
+// present one: file times come from a clock that moves in ticks.
+void waitPastChangeTime(const QString &hostPath) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(hostPath).constData(), &info) != 0)
+        return;
+    for (timespec now{};; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > info.st_ctim.tv_sec ||
+            (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
+            return;
+    }
 }
 
 // Records, for the scope, the events of `mask` (IN_OPEN, IN_CREATE) on a file, or on the
@@ -779,18 +805,20 @@ void TestDrives::refusesSourcesThatAreNotFiles() {
 
 void TestDrives::changedSourceFailsAndKeepsTheEarlierFile_data() {
     QTest::addColumn<bool>("named");
-    QTest::addColumn<qint64>("resizeTo");
+    QTest::addColumn<qint64>("sizeAfter");
     constexpr qint64 size = largeSourceSize;
 
     QTest::newRow("cut short") << false << size / 8;
     QTest::newRow("cut to nothing") << false << qint64(0);
     QTest::newRow("grown") << false << size * 2;
     QTest::newRow("cut short, named temporary") << true << size / 8;
+    QTest::newRow("rewritten in place") << false << size;
+    QTest::newRow("rewritten in place, named temporary") << true << size;
 }
 
 void TestDrives::changedSourceFailsAndKeepsTheEarlierFile() {
     QFETCH(bool, named);
-    QFETCH(qint64, resizeTo);
+    QFETCH(qint64, sizeAfter);
     const QString folder = machine->c() + "/Dest";
     std::optional<SmallDisk> disk;
     std::optional<NoDescriptorLinks> hidden;
@@ -813,12 +841,13 @@ void TestDrives::changedSourceFailsAndKeepsTheEarlierFile() {
         TempMachine::writeFile(folder + "/Old.dat", old);
         TempMachine::writeFile(source, {});
         QVERIFY(QFile::resize(source, largeSourceSize));
+        waitPastChangeTime(source);
         std::atomic<bool> finished = false;
-        auto resized = std::async(std::launch::async, resizeWhileCopying, source, resizeTo, folder,
+        auto changed = std::async(std::launch::async, changeWhileCopying, source, sizeAfter, folder,
                                   QStringLiteral("Old.dat"), std::cref(finished));
         got = number(table().FileCopy("D:\\large.dat", "C:\\dest\\old.dat"));
         finished = true;
-        const qint64 written = resized.get();
+        const qint64 written = changed.get();
         midCopy = written > 0 && written < largeSourceSize / 2;
     }
     QVERIFY2(midCopy, "the source could not be changed in the middle of its copy");
