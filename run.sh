@@ -3,11 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
-bash tools/deps.sh
+# shellcheck source=tools/build-lock.sh
+. tools/build-lock.sh
+lock_build
+bash tools/deps.sh {build_lock}>&-
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target veltrane
 sample=$root/build/sample
 [ -d "$sample/disc" ] || bash tools/make-sample-disc.sh "$sample"
+unlock_build
 echo "Sample disc: $sample/disc   Sample FS98 folder: $sample/FS98"
 
 cd "$sample/disc"
