@@ -580,11 +580,26 @@ DriveTable &table() {
     return machine;
 }
 
-DriveTable defaultTable(const QString &startFolder) {
+namespace {
+
+// This process's link to its working directory, the folder it was started in, which the program
+// never changes. By the process's id: in a program started from here, "self" would name that
+// program, in the working directory it was given.
+QString workingDirectoryLink() {
+    return QStringLiteral("/proc/%1/cwd").arg(::getpid());
+}
+
+} // namespace
+
+DriveTable defaultTable(const QByteArray &startFolder) {
     DriveTable result;
     result.addDrive('C', "/");
-    const QString folder = QDir::cleanPath(QDir(startFolder).absolutePath());
-    result.addDrive('D', folder, QFileInfo(folder).fileName().toUpper());
+    const QString decoded = QFile::decodeName(startFolder);
+    const QString folder = QDir::cleanPath(QDir(decoded).absolutePath());
+    // A path with bytes that are not UTF-8, in any of its folders, doesn't come back through a
+    // QString: the link names the folder then, and only the label is decoded.
+    const QString hostFolder = host(decoded) == startFolder ? folder : workingDirectoryLink();
+    result.addDrive('D', hostFolder, QFileInfo(folder).fileName().toUpper());
     result.setCurrentDrive('D');
     return result;
 }

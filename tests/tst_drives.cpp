@@ -380,6 +380,7 @@ private slots:
     void resolvesPaths();
     void neverLeavesTheDrive();
     void keepsACurrentDirectoryPerDrive();
+    void defaultTableStartsOnTheDisc_data();
     void defaultTableStartsOnTheDisc();
 
     void reportsErrors_data();
@@ -555,18 +556,49 @@ void TestDrives::keepsACurrentDirectoryPerDrive() {
     QCOMPARE(table().CurDir(), "C:\\Tools\\bin");
 }
 
+void TestDrives::defaultTableStartsOnTheDisc_data() {
+    QTest::addColumn<QByteArray>("startFolder"); // as the host names it, below a temporary folder
+    QTest::addColumn<bool>("byItsPath");         // D:'s host folder is the start folder's path
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("plain name") << QByteArray("Veltrane98") << true << "VELTRANE98";
+    QTest::newRow("named in UTF-8") << QByteArray("Sch\xC3\xA4tze") << true << "SCHÄTZE";
+    QTest::newRow("named in Latin-1")
+        << QByteArray("Sch\xE4tze") << false << QString("SCH") + QChar(0xFFFD) + "TZE";
+    QTest::newRow("below a folder named in Latin-1")
+        << QByteArray("Sch\xE4tze/Veltrane98") << false << "VELTRANE98";
+}
+
 void TestDrives::defaultTableStartsOnTheDisc() {
-    const QString start = machine->d() + "/Veltrane98";
-    TempMachine::makeFolder(start);
-    const drives::DriveTable fresh = drives::defaultTable(start);
+    QFETCH(QByteArray, startFolder);
+    QFETCH(bool, byItsPath);
+    QFETCH(QString, label);
+    const StartFolder start(machine->d(), startFolder);
+    TempMachine::writeFile(start.path() + "/Demos/readme.txt", "from the disc");
+    TempMachine::makeFolder(start.path() + "/Demos/QXD");
+    drives::DriveTable fresh = drives::defaultTable(StartFolder::current());
 
     QCOMPARE(fresh.currentDrive(), 'D');
     QCOMPARE(fresh.CurDir(), "D:\\");
-    QCOMPARE(fresh.drive('d')->hostFolder, start);
-    QCOMPARE(fresh.drive('D')->label, "VELTRANE98");
+    const QString hostFolder = fresh.drive('d')->hostFolder;
+    QVERIFY2(sameFile(hostFolder, start.path()), qPrintable(hostFolder));
+    if (byItsPath)
+        QCOMPARE(hostFolder, QFileInfo(start.path()).canonicalFilePath());
+    QCOMPARE(fresh.drive('D')->label, label);
     QCOMPARE(fresh.drive('C')->hostFolder, "/");
     QCOMPARE(fresh.list().size(), 2);
     QCOMPARE(fresh.list().first().letter, 'C');
+
+    // D: is that very folder: listed, resolved and copied from.
+    const auto listed = fresh.subFolders("D:\\");
+    QCOMPARE(number(listed), 0);
+    QCOMPARE(std::get<QStringList>(listed), QStringList{"Demos"});
+    const auto resolved = fresh.resolve("\\DEMOS\\qxd");
+    QCOMPARE(number(resolved), 0);
+    QCOMPARE(std::get<drives::Resolved>(resolved).dosPath, "D:\\Demos\\QXD");
+    QCOMPARE(number(fresh.ChDir("D:\\demos")), 0);
+    QCOMPARE(number(fresh.FileCopy("readme.txt", "C:" + machine->c() + "/copy.txt")), 0);
+    QCOMPARE(contents(machine->c() + "/copy.txt"), "from the disc");
 }
 
 void TestDrives::reportsErrors_data() {
