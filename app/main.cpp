@@ -6,8 +6,21 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
+
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The folder the program was started in, as the host names it: its bytes need not be UTF-8.
+QByteArray workingDirectory() {
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    return path ? QByteArray(path.get()) : QByteArray();
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     // The program takes no arguments, and the toolkit gets none of its options either: only
@@ -20,7 +33,7 @@ int main(int argc, char *argv[]) {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     msgbox::setDefaultTitle(QString::fromUtf8(settings::ApplicationTitle));
 
-    drives::table() = drives::defaultTable(QDir::currentPath());
+    drives::table() = drives::defaultTable(workingDirectory());
 
     form<Startform>().Show();
     const int status = app.exec();

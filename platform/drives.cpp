@@ -284,14 +284,18 @@ int copyBytes(int in, int out, const SourceState &atOpen) {
     return unchanged(in, atOpen);
 }
 
-// Opens `path` to write, with `flags` added and the mode a new file gets, again when a signal
-// interrupts the open; the descriptor, or -1 with errno set.
-int openToWrite(const QByteArray &path, int flags) {
+// Opens `path`, again when a signal interrupts the open; the descriptor, or -1 with errno set.
+int openAgainIfInterrupted(const QByteArray &path, int flags, mode_t mode = 0) {
     for (;;) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | flags, 0666);
+        const int fd = ::open(path.constData(), flags, mode);
         if (fd >= 0 || errno != EINTR)
             return fd;
     }
+}
+
+// Opens `path` to write, with `flags` added and the mode a new file gets.
+int openToWrite(const QByteArray &path, int flags) {
+    return openAgainIfInterrupted(path, O_WRONLY | O_CLOEXEC | flags, 0666);
 }
 
 // Flushes `fd` to the disk, again when a signal interrupts it; 0 or errno.
@@ -418,7 +422,7 @@ Status openSource(const QByteArray &path, Fd &in, SourceState &state) {
         return fromErrno(errno, FileNotFound);
     if (!S_ISREG(info.st_mode))
         return error(PathFileAccessError);
-    in.adopt(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    in.adopt(openAgainIfInterrupted(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) // a socket can't be opened: ENXIO
         return errno == ENXIO ? error(PathFileAccessError) : fromErrno(errno, FileNotFound);
     if (::fstat(in.get(), &info) != 0)
@@ -576,11 +580,26 @@ DriveTable &table() {
     return machine;
 }
 
-DriveTable defaultTable(const QString &startFolder) {
+namespace {
+
+// This process's link to its working directory, the folder it was started in, which the program
+// never changes. By the process's id: in a program started from here, "self" would name that
+// program, in the working directory it was given.
+QString workingDirectoryLink() {
+    return QStringLiteral("/proc/%1/cwd").arg(::getpid());
+}
+
+} // namespace
+
+DriveTable defaultTable(const QByteArray &startFolder) {
     DriveTable result;
     result.addDrive('C', "/");
-    const QString folder = QDir::cleanPath(QDir(startFolder).absolutePath());
-    result.addDrive('D', folder, QFileInfo(folder).fileName().toUpper());
+    const QString decoded = QFile::decodeName(startFolder);
+    const QString folder = QDir::cleanPath(QDir(decoded).absolutePath());
+    // A path with bytes that are not UTF-8, in any of its folders, doesn't come back through a
+    // QString: the link names the folder then, and only the label is decoded.
+    const QString hostFolder = host(decoded) == startFolder ? folder : workingDirectoryLink();
+    result.addDrive('D', hostFolder, QFileInfo(folder).fileName().toUpper());
     result.setCurrentDrive('D');
     return result;
 }

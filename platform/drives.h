@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -22,8 +23,8 @@ struct Error {
 using Status = std::optional<Error>; // empty: success
 
 struct Drive {
-    QChar letter; // upper case
-    QString hostFolder;
+    QChar letter;       // upper case
+    QString hostFolder; // a host path that names it, not always its own
     QString label;
 };
 
@@ -83,8 +84,9 @@ private:
 
 // The machine's one drive table.
 DriveTable &table();
-// The program's default: D: is the folder it was started in and the current drive, C: is "/".
-DriveTable defaultTable(const QString &startFolder);
+// The program's default: D: is the folder it was started in (its working directory, as the host
+// names it) and the current drive, C: is "/".
+DriveTable defaultTable(const QByteArray &startFolder);
 
 QString describe(int number);
 

@@ -96,6 +96,7 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("completion");
+        QTest::addColumn<QByteArray>("discName"); // empty: a plain temporary folder
 
         const QString complete = "File Copy Complete!!";
         QTest::newRow("twinmust") << "twinmust" << 5 << 15
@@ -103,11 +104,11 @@ private slots:
                                                  "aircraft/twinmust/texture/f82g.8AF",
                                                  "aircraft/twinmust/model/f82g.mdl"}
                                   << QStringList{"aircraft/twinmust/texture/f82g.9AF"} << "kvlreq"
-                                  << complete;
+                                  << complete << QByteArray();
         QTest::newRow("aeronca") << "aeronca" << 5 << 15
                                  << QStringList{"aircraft/aeronca/texture/aeroncal.0AF",
                                                 "aircraft/aeronca/aircraft.cfg"}
-                                 << QStringList{} << "kvlreq" << complete;
+                                 << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("pelca") << "pelca" << 5 << 17
                                << QStringList{"aircraft/pelca/texture/a-7e_dem.8AF",
                                               "aircraft/pelca/model/model.cfg",
@@ -118,42 +119,42 @@ private slots:
                                               "pilots/corsair1.stn",
                                               "pilots/corsair2.stn"}
                                << QStringList{"aircraft/pelca/texture/a-7e_dem.9AF"} << "pelca"
-                               << complete;
+                               << complete << QByteArray();
         QTest::newRow("sattackr") << "sattackr" << 5 << 15
                                   << QStringList{"aircraft/sattackr/attkfb2.air",
                                                  "aircraft/sattackr/texture/attkfb2.4AF"}
-                                  << QStringList{} << "kvlreq" << complete;
+                                  << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("howard") << "howard" << 5 << 14
                                 << QStringList{"aircraft/howard/texture/howard98.7AF",
                                                "aircraft/howard/howard98.air"}
                                 << QStringList{"aircraft/howard/texture/howard98.8AF"} << "kvlreq"
-                                << complete;
+                                << complete << QByteArray();
         QTest::newRow("saber75") << "saber75" << 5 << 15
                                  << QStringList{"aircraft/saber75/model/sablnr.mdl"}
-                                 << QStringList{} << "kvlreq" << complete;
+                                 << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("devamp") << "devamp" << 5 << 16
                                 << QStringList{"aircraft/devamp/texture/vampt11.9AF"}
-                                << QStringList{} << "kvlreq" << complete;
+                                << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("javelin") << "javelin" << 5 << 15
                                  << QStringList{"aircraft/javelin/jav.air",
                                                 "aircraft/javelin/texture/jav.0AF"}
-                                 << QStringList{} << "kvlreq" << complete;
+                                 << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("supsaber") << "supsaber" << 5 << 15
                                   << QStringList{"aircraft/supsaber/texture/f-100d.0AF",
                                                  "aircraft/supsaber/f-100d.air"}
-                                  << QStringList{} << "kvlreq" << complete;
+                                  << QStringList{} << "kvlreq" << complete << QByteArray();
         QTest::newRow("zvk") << "zvk" << 0 << 5
                              << QStringList{"scenery/marshls1.bgl", "scenery/marshls4.bgl",
                                             "scenery/readme.txt"}
                              << QStringList{} << "zvk"
-                             << "File Copy complete!!";
+                             << "File Copy complete!!" << QByteArray();
         QTest::newRow("wvirgina")
             << "wvirgina" << 3 << 55
             << QStringList{"wvirgina/readnow.txt",        "wvirgina/SCENERY/wv0.BGL",
                            "wvirgina/SCENERY/Wvx_02.bgl", "wvirgina/TEXTURE/lotfull.r8",
                            "wvirgina/TEXTURE/Lear60R.r8", "wvirgina/TEXTURE/Do328v5u.8af",
                            "texture/Seedd0.R8",           "texture/seedd5.r8"}
-            << QStringList{} << "SCENERY" << complete;
+            << QStringList{} << "SCENERY" << complete << QByteArray();
         QTest::newRow("Indiana") << "Indiana" << 3 << 77
                                  << QStringList{"Indiana/File_id.diz",
                                                 "Indiana/TEXTURE/aair.r8",
@@ -161,7 +162,17 @@ private slots:
                                                 "Indiana/TEXTURE/VODWIL.PAT",
                                                 "Indiana/SCENERY/In_3.bgl",
                                                 "Indiana/SCENERY/IN_xc_01.bgl"}
-                                 << QStringList{} << "SCENERY" << complete;
+                                 << QStringList{} << "SCENERY" << complete << QByteArray();
+        // From a disc folder whose path is not UTF-8: the folder itself or one above it is
+        // named in Latin-1.
+        QTest::newRow("pelca, disc named in Latin-1")
+            << "pelca" << 5 << 17
+            << QStringList{"aircraft/pelca/texture/a-7e_dem.0AF", "pilots/corsair2.stn"}
+            << QStringList{} << "pelca" << complete << QByteArray("Sch\xE4tze");
+        QTest::newRow("zvk, disc below a folder named in Latin-1")
+            << "zvk" << 0 << 5 << QStringList{"scenery/marshls1.bgl", "scenery/readme.txt"}
+            << QStringList{} << "zvk"
+            << "File Copy complete!!" << QByteArray("Sch\xE4tze/Veltrane98");
     }
 
     // Every file arrives under its own name with its source's contents.
@@ -173,6 +184,12 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(QString, category);
         QFETCH(QString, completion);
+        QFETCH(QByteArray, discName);
+        if (!discName.isEmpty()) {
+            machine_.reset();
+            machine_ = std::make_unique<TempMachine>(discName);
+            fs98_ = machine_->makeFs98();
+        }
         writeSources(*machine_, name, "first");
         setFolderValues();
         const QStringList before = tree(fs98_);

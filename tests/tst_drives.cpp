@@ -13,15 +13,21 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -299,6 +305,68 @@ int kernelCopyInterruptions(const QString &source, const QString &scratch) {
     return interrupted;
 }
 
+// A system call to interrupt: its number, and one argument's low 32 bits masked and compared.
+struct CallToInterrupt {
+    int number;
+    int argument;
+    quint32 mask;
+    quint32 value;
+};
+
+// Runs `work` on a thread of its own whose first call that matches `call` fails with EINTR,
+// as a signal would make it; every later one runs. Returns how many calls matched, or -1
+// where the kernel can't filter calls so.
+int interruptFirst(const CallToInterrupt &call, const std::function<void()> &work) {
+    const auto word = [](int argument) {
+        const quint32 low = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4;
+        return quint32(offsetof(seccomp_data, args) + 8 * argument) + low;
+    };
+    std::array<sock_filter, 7> program = {{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call.number), 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, word(call.argument)),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, call.mask),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.value, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    }};
+    std::promise<int> listening;
+    std::future<int> listener = listening.get_future();
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        sock_fprog filter{program.size(), program.data()};
+        const int fd = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                           ? int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                           SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter))
+                           : -1;
+        listening.set_value(fd);
+        if (fd >= 0)
+            work();
+        done = true;
+    });
+    const int fd = listener.get();
+    int matched = fd < 0 ? -1 : 0;
+    while (fd >= 0 && !done) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 10) <= 0 || !(ready.revents & POLLIN))
+            continue;
+        seccomp_notif request{};
+        if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0)
+            continue;
+        seccomp_notif_resp answer{};
+        answer.id = request.id;
+        if (matched++ == 0)
+            answer.error = -EINTR;
+        else
+            answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+    }
+    worker.join();
+    if (fd >= 0)
+        ::close(fd);
+    return matched;
+}
+
 } // namespace
 
 class TestDrives : public QObject {
@@ -312,6 +380,7 @@ private slots:
     void resolvesPaths();
     void neverLeavesTheDrive();
     void keepsACurrentDirectoryPerDrive();
+    void defaultTableStartsOnTheDisc_data();
     void defaultTableStartsOnTheDisc();
 
     void reportsErrors_data();
@@ -334,6 +403,8 @@ private slots:
     void copiesLargeFileExactly();
     void copiesThroughInterruptions_data();
     void copiesThroughInterruptions();
+    void retriesInterruptedCalls_data();
+    void retriesInterruptedCalls();
     void copiesWithoutDescriptorLinks();
     void overwritesLongerFileWithShorter();
     void copiesFilesTheKernelCannotCopy();
@@ -485,18 +556,49 @@ void TestDrives::keepsACurrentDirectoryPerDrive() {
     QCOMPARE(table().CurDir(), "C:\\Tools\\bin");
 }
 
+void TestDrives::defaultTableStartsOnTheDisc_data() {
+    QTest::addColumn<QByteArray>("startFolder"); // as the host names it, below a temporary folder
+    QTest::addColumn<bool>("byItsPath");         // D:'s host folder is the start folder's path
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("plain name") << QByteArray("Veltrane98") << true << "VELTRANE98";
+    QTest::newRow("named in UTF-8") << QByteArray("Sch\xC3\xA4tze") << true << "SCHÄTZE";
+    QTest::newRow("named in Latin-1")
+        << QByteArray("Sch\xE4tze") << false << QString("SCH") + QChar(0xFFFD) + "TZE";
+    QTest::newRow("below a folder named in Latin-1")
+        << QByteArray("Sch\xE4tze/Veltrane98") << false << "VELTRANE98";
+}
+
 void TestDrives::defaultTableStartsOnTheDisc() {
-    const QString start = machine->d() + "/Veltrane98";
-    TempMachine::makeFolder(start);
-    const drives::DriveTable fresh = drives::defaultTable(start);
+    QFETCH(QByteArray, startFolder);
+    QFETCH(bool, byItsPath);
+    QFETCH(QString, label);
+    const StartFolder start(machine->d(), startFolder);
+    TempMachine::writeFile(start.path() + "/Demos/readme.txt", "from the disc");
+    TempMachine::makeFolder(start.path() + "/Demos/QXD");
+    drives::DriveTable fresh = drives::defaultTable(StartFolder::current());
 
     QCOMPARE(fresh.currentDrive(), 'D');
     QCOMPARE(fresh.CurDir(), "D:\\");
-    QCOMPARE(fresh.drive('d')->hostFolder, start);
-    QCOMPARE(fresh.drive('D')->label, "VELTRANE98");
+    const QString hostFolder = fresh.drive('d')->hostFolder;
+    QVERIFY2(sameFile(hostFolder, start.path()), qPrintable(hostFolder));
+    if (byItsPath)
+        QCOMPARE(hostFolder, QFileInfo(start.path()).canonicalFilePath());
+    QCOMPARE(fresh.drive('D')->label, label);
     QCOMPARE(fresh.drive('C')->hostFolder, "/");
     QCOMPARE(fresh.list().size(), 2);
     QCOMPARE(fresh.list().first().letter, 'C');
+
+    // D: is that very folder: listed, resolved and copied from.
+    const auto listed = fresh.subFolders("D:\\");
+    QCOMPARE(number(listed), 0);
+    QCOMPARE(std::get<QStringList>(listed), QStringList{"Demos"});
+    const auto resolved = fresh.resolve("\\DEMOS\\qxd");
+    QCOMPARE(number(resolved), 0);
+    QCOMPARE(std::get<drives::Resolved>(resolved).dosPath, "D:\\Demos\\QXD");
+    QCOMPARE(number(fresh.ChDir("D:\\demos")), 0);
+    QCOMPARE(number(fresh.FileCopy("readme.txt", "C:" + machine->c() + "/copy.txt")), 0);
+    QCOMPARE(contents(machine->c() + "/copy.txt"), "from the disc");
 }
 
 void TestDrives::reportsErrors_data() {
@@ -947,6 +1049,42 @@ void TestDrives::copiesThroughInterruptions() {
     QCOMPARE(got, 0);
     QCOMPARE(contents(folder + "/Big.dat"), bytes);
     QCOMPARE(entries(folder), QStringList{"Big.dat"});
+}
+
+void TestDrives::retriesInterruptedCalls_data() {
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<quint32>("mask");
+    QTest::addColumn<quint32>("value");
+
+    // The source opens without blocking, read-only; a folder's listing opens so too.
+    QTest::newRow("opening the source")
+        << int(SYS_openat) << 2 << quint32(O_ACCMODE | O_NONBLOCK | O_DIRECTORY)
+        << quint32(O_NONBLOCK);
+    QTest::newRow("opening the temporary file")
+        << int(SYS_openat) << 2 << quint32(O_TMPFILE) << quint32(O_TMPFILE);
+    QTest::newRow("flushing to the disk") << int(SYS_fsync) << 0 << quint32(0) << quint32(0);
+}
+
+void TestDrives::retriesInterruptedCalls() {
+    QFETCH(int, call);
+    QFETCH(int, argument);
+    QFETCH(quint32, mask);
+    QFETCH(quint32, value);
+    const QByteArray bytes = randomBytes(64 * 1024);
+    TempMachine::writeFile(machine->d() + "/demo.dat", bytes);
+    TempMachine::writeFile(machine->c() + "/Dest/Demo.dat", "old");
+
+    int got = -1;
+    const int matched = interruptFirst({call, argument, mask, value}, [&] {
+        got = number(table().FileCopy("D:\\demo.dat", "C:\\dest\\demo.dat"));
+    });
+    if (matched < 0)
+        QSKIP("the kernel can't interrupt a chosen system call here (seccomp)");
+    QVERIFY(matched >= 1);
+    QCOMPARE(got, 0);
+    QCOMPARE(contents(machine->c() + "/Dest/Demo.dat"), bytes);
+    QCOMPARE(entries(machine->c() + "/Dest"), QStringList{"Demo.dat"});
 }
 
 void TestDrives::copiesWithoutDescriptorLinks() {

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 // Sets PATH for one test and puts it back afterwards.
@@ -38,15 +41,36 @@ void writeScript(const TempMachine &machine, const QString &hostPath, const QStr
     setRunBit(hostPath);
 }
 
-// A stand-in for wine in its own folder, logging how it was called.
+// A stand-in for wine in its own folder, logging how it was called, once it finds the file it
+// was given from the working directory it got.
 QString writeWine(const TempMachine &machine, const QString &folder) {
     const QString wine = folder + "/wine";
-    TempMachine::writeFile(
-        wine,
-        QStringLiteral("#!/bin/sh\necho wine \"$@\" >> '%1'\n").arg(machine.markLog()).toUtf8());
+    TempMachine::writeFile(wine, QStringLiteral("#!/bin/sh\n[ -f \"$1\" ] && echo wine \"$@\" >> "
+                                                "'%1' || echo wine found no \"$1\" >> '%1'\n")
+                                     .arg(machine.markLog())
+                                     .toUtf8());
     setRunBit(wine);
     return folder;
 }
+
+// A script line that writes the working directory, as the host names it, to `file`.
+QString noteWorkingDirectory(const QString &file) {
+    return QStringLiteral("pwd -P > '%1'\n").arg(file);
+}
+
+// The host's name for a path, with links resolved.
+QByteArray realPath(const QString &path) {
+    char resolved[PATH_MAX];
+    return ::realpath(QFile::encodeName(path).constData(), resolved) ? QByteArray(resolved)
+                                                                     : QByteArray();
+}
+
+QByteArray contents(const QString &hostPath) {
+    QFile file(hostPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray latin1Name("Sch\xE4tze"); // "Schätze" in Latin-1
 
 QString notStarted(const QString &program, const QString &reason) {
     return "The program " + program + " could not be started: " + reason + ".";
@@ -89,36 +113,54 @@ void TestProcess::callerDoesNotWait() {
 }
 
 void TestProcess::resolvesOnCurrentDrive_data() {
+    QTest::addColumn<QByteArray>("discName"); // empty: a plain temporary folder
     QTest::addColumn<QString>("onDisc");
     QTest::addColumn<QString>("currentDir");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("mark");
-    QTest::newRow("exact case") << "EVERY_CD/FSCONV98.EXE"
+    QTest::newRow("exact case") << QByteArray() << "EVERY_CD/FSCONV98.EXE"
                                 << ""
                                 << "\\EVERY_CD\\FSCONV98.EXE"
                                 << "FSCONV98.EXE";
-    QTest::newRow("other case on the disc") << "every_cd/FsConv98.exe"
+    QTest::newRow("other case on the disc") << QByteArray() << "every_cd/FsConv98.exe"
                                             << ""
                                             << "\\EVERY_CD\\FSCONV98.EXE"
                                             << "FsConv98.exe";
-    QTest::newRow("rooted while in a sub-folder") << "EVERY_CD/WIN32/SETUP.EXE"
+    QTest::newRow("rooted while in a sub-folder") << QByteArray() << "EVERY_CD/WIN32/SETUP.EXE"
                                                   << "D:\\EVERY_CD"
                                                   << "\\EVERY_CD\\WIN32\\SETUP.EXE"
                                                   << "SETUP.EXE";
-    QTest::newRow("arguments") << "DEMOS/QXD/QXDTRIAL.EXE"
+    QTest::newRow("arguments") << QByteArray() << "DEMOS/QXD/QXDTRIAL.EXE"
                                << ""
                                << "\\DEMOS\\QXD\\QXDTRIAL.EXE /s  two"
                                << "QXDTRIAL.EXE /s two";
+    QTest::newRow("disc named in Latin-1") << latin1Name << "DEMOS/QXD/QXDTRIAL.EXE"
+                                           << ""
+                                           << "\\DEMOS\\QXD\\QXDTRIAL.EXE"
+                                           << "QXDTRIAL.EXE";
+    QTest::newRow("disc named in Latin-1, rooted while in a sub-folder")
+        << latin1Name << "EVERY_CD/WIN32/SETUP.EXE"
+        << "D:\\EVERY_CD"
+        << "\\EVERY_CD\\WIN32\\SETUP.EXE"
+        << "SETUP.EXE";
+    QTest::newRow("disc below a folder named in Latin-1, in a sub-folder")
+        << latin1Name + "/Veltrane98"
+        << "DEMOS/QXD/QXDTRIAL.EXE"
+        << "D:\\DEMOS\\QXD"
+        << "QXDTRIAL.EXE /s"
+        << "QXDTRIAL.EXE /s";
 }
 
 void TestProcess::resolvesOnCurrentDrive() {
+    QFETCH(QByteArray, discName);
     QFETCH(QString, onDisc);
     QFETCH(QString, currentDir);
     QFETCH(QString, commandLine);
     QFETCH(QString, mark);
-    TempMachine machine;
+    TempMachine machine(discName);
     BoxScript boxes;
-    writeScript(machine, machine.d() + "/" + onDisc);
+    const QString workingDirectory = machine.c() + "/working-directory";
+    writeScript(machine, machine.d() + "/" + onDisc, noteWorkingDirectory(workingDirectory));
     if (!currentDir.isEmpty())
         QVERIFY(!drives::table().ChDir(currentDir));
     const QString before = drives::table().CurDir();
@@ -129,6 +171,9 @@ void TestProcess::resolvesOnCurrentDrive() {
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(drives::table().currentDrive(), QChar('D'));
     QCOMPARE(drives::table().CurDir(), before);
+    // It runs in the current directory's folder.
+    const QString below = QString(currentDir).remove(0, 2).replace('\\', '/');
+    QCOMPARE(contents(workingDirectory), realPath(machine.d() + below) + "\n");
 }
 
 void TestProcess::missingProgram_data() {
@@ -223,13 +268,19 @@ void TestProcess::notRunnableWithoutWine() {
 
 void TestProcess::windowsProgramThroughWine_data() {
     QTest::addColumn<bool>("runBit");
-    QTest::newRow("no run bit") << false;
-    QTest::newRow("run bit on a file the system can't run") << true;
+    QTest::addColumn<QByteArray>("discName"); // empty: a plain temporary folder
+    QTest::addColumn<QString>("currentDir");
+    QTest::newRow("no run bit") << false << QByteArray() << "D:\\";
+    QTest::newRow("run bit on a file the system can't run") << true << QByteArray() << "D:\\";
+    QTest::newRow("disc named in Latin-1, while in a sub-folder")
+        << false << latin1Name << "D:\\EVERY_CD";
 }
 
 void TestProcess::windowsProgramThroughWine() {
     QFETCH(bool, runBit);
-    TempMachine machine;
+    QFETCH(QByteArray, discName);
+    QFETCH(QString, currentDir);
+    TempMachine machine(discName);
     BoxScript boxes;
     const QString program = machine.d() + "/EVERY_CD/WIN32/SETUP.EXE";
     TempMachine::writeFile(program, QByteArray("MZ\x90\0\x03\0\0\0", 8));
@@ -237,10 +288,14 @@ void TestProcess::windowsProgramThroughWine() {
         setRunBit(program);
     QTemporaryDir wineFolder;
     PathGuard path(writeWine(machine, wineFolder.path()));
+    QVERIFY(!drives::table().ChDir(currentDir));
 
     QVERIFY(Shell("\\every_cd\\win32\\setup.exe /s") > 0);
 
-    QCOMPARE(machine.waitForMarks(1), QStringList({"wine " + program + " /s"}));
+    // Wine gets the program by D:'s host folder, a path that names it.
+    const QString given = drives::table().drive('D')->hostFolder + "/EVERY_CD/WIN32/SETUP.EXE";
+    QVERIFY2(sameFile(given, program), qPrintable(given));
+    QCOMPARE(machine.waitForMarks(1), QStringList({"wine " + given + " /s"}));
     QVERIFY(boxes.boxes().isEmpty());
 }
 

@@ -273,21 +273,32 @@ step_road() {
     check_pelca 1-road-09-files
 }
 
+# Install Demo under Orbisle, then Yes: prints the installer window's id.
+orbisle_installer() { # DEMOS PROMPT_SHOT INSTALLER_SHOT
+    click_twips "$1" 5640 2400 1215 375 # Install Demo under Orbisle
+    answer_box '^Veltrane Demo Install$' 2 1 "$2" "the Orbisle install prompt (Yes/No)" || return 1
+    wait_window "$COPY_TITLE" "$3" "the installer window"
+}
+
+# The Orbisle scenery's files from the disc in the FS98 folder.
+check_orbisle() { # DISC FS98 SHOT
+    local report
+    report=$(same_files "$1/demos/zvk" "$2" scenery/marshls1.bgl scenery/marshls2.bgl \
+        scenery/marshls3.bgl scenery/marshls4.bgl scenery/readme.txt) ||
+        fail "$3" "the Orbisle scenery in $2: $report"
+}
+
 step_scenery() {
-    local demos copy report
+    local demos copy
     demos=$(demonstrations_from_main 2-scenery-01) || return 1
-    click_twips "$demos" 5640 2400 1215 375 # Install Demo under Orbisle
-    answer_box '^Veltrane Demo Install$' 2 1 2-scenery-02-install-prompt \
-        "the Orbisle install prompt (Yes/No)" || return 1
-    copy=$(wait_window "$COPY_TITLE" 2-scenery-03-installer "the installer window") || return 1
+    copy=$(orbisle_installer "$demos" 2-scenery-02-install-prompt 2-scenery-03-installer) ||
+        return 1
     # The lists open on D:\ (the current drive's current directory; the first copy changed
     # only C:'s) and the Copy to box is empty, but DestDir still holds the first copy's
     # destination, so Start copies there.
     shot 2-scenery-03-installer
     start_to_completion "$copy" "$demos" 2-scenery-04 "File Copy complete!!" || return 1
-    report=$(same_files "$WORK/disc/demos/zvk" "$WORK/FS98" scenery/marshls1.bgl \
-        scenery/marshls2.bgl scenery/marshls3.bgl scenery/marshls4.bgl scenery/readme.txt) ||
-        fail 2-scenery-05-files "the Orbisle scenery in the FS98 folder: $report" || return 1
+    check_orbisle "$WORK/disc" "$WORK/FS98" 2-scenery-05-files || return 1
     local files
     files=$(find "$WORK/FS98/scenery" -type f | wc -l)
     ((files == 5)) || fail 2-scenery-05-files "the scenery folder holds $files files, expected 5"
@@ -392,10 +403,24 @@ logged() {
     { cat "$WORK/installers.log" 2>/dev/null || true; } | grep -cx "$1"
 }
 
+# Waits until Fendara's installer logs its start, or until the program's box that it could not
+# be started comes up (titled "Veltrane", OK only), and prints that box's id: wait_fendara_start
+# COUNT_BEFORE SHOT
+wait_fendara_start() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) id
+    while (($(logged 'QXDTRIAL.EXE ran') == $1)); do
+        id=$(find_window '^Veltrane$')
+        [ -n "$id" ] && echo "$id" && return 0
+        ((SECONDS < deadline)) ||
+            fail "$2" "the sample installer did not log \"QXDTRIAL.EXE ran\"" || return 1
+        sleep 0.1
+    done
+}
+
 # The installer's list opens the package folder demos beside its twin DEMOS, then Cancel:
 # Fendara's installer in \DEMOS\QXD still starts afterwards.
 step_installer_after_twin() {
-    local demos copy deadline before id=""
+    local demos copy before id
     before=$(logged 'QXDTRIAL.EXE ran')
     demos=$(demonstrations_from_main 5-fendara-01) || return 1
     click_twips "$demos" 3840 2400 1215 375 # Install Demo under Pellucine
@@ -418,17 +443,7 @@ step_installer_after_twin() {
     click_twips "$demos" 360 2400 1215 375 # Install Demo under Fendara
     answer_box '^Veltrane Demo Install$' 2 1 5-fendara-06-install-prompt \
         "the Fendara install prompt (Yes/No)" || return 1
-    # Either the installer logs its start, or the program's box that it could not be started
-    # comes up (titled "Veltrane", OK only).
-    deadline=$((SECONDS + WAIT_SECONDS))
-    while (($(logged 'QXDTRIAL.EXE ran') == before)); do
-        id=$(find_window '^Veltrane$')
-        [ -n "$id" ] && break
-        ((SECONDS < deadline)) ||
-            fail 5-fendara-07-installer "the sample installer did not log \"QXDTRIAL.EXE ran\"" ||
-            return 1
-        sleep 0.1
-    done
+    id=$(wait_fendara_start "$before" 5-fendara-07-installer) || return 1
     # The note's moment also gives a box that came up late the time to show.
     [ -n "$id" ] || { wait_note && id=$(find_window '^Veltrane$'); }
     if [ -n "$id" ]; then
@@ -498,6 +513,42 @@ step_exit() {
     ((status == 0)) || fail 7-exit-06-ended "the program ended with status $status, expected 0"
 }
 
+# Started from a disc folder named in Latin-1 bytes ("Sch\xe4tze", no UTF-8): D: is that very
+# folder. The Orbisle scenery installs from it into a fresh FS98 folder, and Fendara's
+# installer starts from it.
+step_latin1_disc() {
+    local disc=$WORK/$'Sch\xe4tze' fs=$WORK/target demos copy before id
+    cp -a "$WORK/disc" "$disc" && mkdir -p "$fs"/{aircraft,pilots,scenery,texture} &&
+        cp "$WORK/FS98/FLTSIM98.EXE" "$fs/" ||
+        fail 8-latin1-00 "the disc could not be copied to a folder named in Latin-1" || return 1
+    start_program "$disc"
+    demos=$(demonstrations_from_main 8-latin1-01) || return 1
+    copy=$(orbisle_installer "$demos" 8-latin1-02-install-prompt 8-latin1-03-installer) ||
+        return 1
+    shot 8-latin1-03-installer
+    choose_destination "$copy" "$fs" 8-latin1-04-destination || return 1
+    start_to_completion "$copy" "$demos" 8-latin1-05 "File Copy complete!!" || return 1
+    check_orbisle "$disc" "$fs" 8-latin1-06-files || return 1
+    before=$(logged 'QXDTRIAL.EXE ran')
+    demos=$(demonstrations_from_main 8-latin1-07) || return 1
+    click_twips "$demos" 360 2400 1215 375 # Install Demo under Fendara
+    answer_box '^Veltrane Demo Install$' 2 1 8-latin1-08-install-prompt \
+        "the Fendara install prompt (Yes/No)" || return 1
+    id=$(wait_fendara_start "$before" 8-latin1-09-installer) || return 1
+    if [ -n "$id" ]; then
+        local why="Fendara's installer did not start from the Latin-1 disc folder:"
+        fail 8-latin1-09-not-started "$why a \"Veltrane\" box came up" || true
+        click_box_button "$id" 0
+        return 1
+    fi
+    wait_note
+    shot 8-latin1-09-installer
+    kill_xmessages
+    back_to_main_from_demonstrations "$demos" 8-latin1-10 || return 1
+    end_process "$APP"
+    APP=""
+}
+
 # --- Running the steps ----------------------------------------------------------------------
 
 passed=0
@@ -553,6 +604,8 @@ run_step "6 Essential Tools, WinZip" step_archiver
 run_step "7 Exit, Cancel, Exit, OK" step_exit
 end_process "$APP"
 APP=""
+run_step "8 a disc folder named in Latin-1: Orbisle installs, Fendara's installer starts" \
+    step_latin1_disc
 
 stopped=""
 run_soak_step

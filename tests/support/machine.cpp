@@ -10,18 +10,76 @@
 #include <QFileInfo>
 #include <QTest>
 
-TempMachine::TempMachine() {
-    resetProgram();
+#include <cstdlib>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The machine's drives: C: and D:, D: current.
+drives::DriveTable machineTable(const QString &c, const QString &d, const QString &label) {
     drives::DriveTable machine;
-    machine.addDrive('C', c_.path());
-    machine.addDrive('D', d_.path(), "VELTRANE98");
+    machine.addDrive('C', c);
+    machine.addDrive('D', d, label);
     machine.setCurrentDrive('D');
-    drives::table() = machine;
+    return machine;
+}
+
+int removeEntry(const char *path, const struct stat *, int, FTW *) {
+    return ::remove(path);
+}
+
+} // namespace
+
+StartFolder::StartFolder(const QString &parent, const QByteArray &name)
+    : earlier_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)),
+      top_(QFile::encodeName(parent) + "/" + name.split('/').first()),
+      link_(parent + "/start-folder") {
+    QByteArray folder = QFile::encodeName(parent);
+    for (const QByteArray &part : name.split('/')) {
+        folder += "/" + part;
+        if (::mkdir(folder.constData(), 0777) != 0)
+            qFatal("cannot make %s", folder.constData());
+    }
+    if (earlier_ < 0 || ::symlink(name.constData(), QFile::encodeName(link_).constData()) != 0 ||
+        ::chdir(folder.constData()) != 0)
+        qFatal("cannot start in %s", folder.constData());
+}
+
+StartFolder::~StartFolder() {
+    if (::fchdir(earlier_) != 0)
+        qFatal("cannot go back to the earlier working directory");
+    ::close(earlier_);
+    ::unlink(QFile::encodeName(link_).constData());
+    // By the host's bytes: QDir goes through decoded names, which these may not come back from.
+    ::nftw(top_.constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+QByteArray StartFolder::current() {
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    return path ? QByteArray(path.get()) : QByteArray();
+}
+
+TempMachine::TempMachine(const QByteArray &discName) {
+    resetProgram();
+    if (discName.isEmpty()) {
+        drives::table() = machineTable(c_.path(), d_.path(), "VELTRANE98");
+        return;
+    }
+    start_ = std::make_unique<StartFolder>(d_.path(), discName);
+    const drives::Drive disc = *drives::defaultTable(StartFolder::current()).drive('D');
+    drives::table() = machineTable(c_.path(), disc.hostFolder, disc.label);
 }
 
 TempMachine::~TempMachine() {
     resetProgram();
     drives::table() = drives::DriveTable{};
+}
+
+QString TempMachine::d() const {
+    return start_ ? start_->path() : d_.path();
 }
 
 void TempMachine::makeFolder(const QString &hostPath) {
@@ -63,6 +121,14 @@ QString TempMachine::makeFs98(const QString &name) {
     for (const char *folder : {"aircraft", "pilots", "scenery", "texture"})
         makeFolder(root + "/" + folder);
     return root;
+}
+
+bool sameFile(const QString &a, const QString &b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 void resetProgram() {

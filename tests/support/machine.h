@@ -4,16 +4,40 @@
 
 #include <QTemporaryDir>
 #include <QWidgetList>
+#include <memory>
+
+// For its life, the process works in a new folder, as the program does when started from it:
+// `name` below `parent`, in the host's bytes with "/" between folders (Latin-1 ones, say). Then
+// the earlier working directory is back and the new folders are gone.
+class StartFolder {
+public:
+    StartFolder(const QString &parent, const QByteArray &name);
+    ~StartFolder();
+    StartFolder(const StartFolder &) = delete;
+    StartFolder &operator=(const StartFolder &) = delete;
+
+    // The folder, by a link beside the topmost new folder, whatever the bytes of its name.
+    QString path() const { return link_; }
+    // The working directory as the host names it.
+    static QByteArray current();
+
+private:
+    int earlier_;    // the earlier working directory, open
+    QByteArray top_; // the topmost new folder
+    QString link_;
+};
 
 // A machine for one test: drives C: and D: on fresh temporary folders (D: current, the
 // disc), the program's shared state and windows reset. Restores a clean state when done.
 class TempMachine {
 public:
-    TempMachine();
+    // Given a name, D: is the folder the program was started in, taken as the program takes
+    // it: a new folder `discName` (as for StartFolder) in D:'s temporary folder.
+    explicit TempMachine(const QByteArray &discName = {});
     ~TempMachine();
 
     QString c() const { return c_.path(); } // host folder of C:
-    QString d() const { return d_.path(); } // host folder of D:
+    QString d() const;                      // a path to the host folder of D:
 
     // Creates a folder (and its parents) under a host folder.
     static void makeFolder(const QString &hostPath);
@@ -31,6 +55,7 @@ public:
 private:
     QTemporaryDir c_;
     QTemporaryDir d_;
+    std::unique_ptr<StartFolder> start_;
 };
 
 // The error number of a drive operation's result, 0 for success.
@@ -41,6 +66,9 @@ template <typename T> int number(const std::variant<T, drives::Error> &result) {
     const auto *failed = std::get_if<drives::Error>(&result);
     return failed ? failed->number : 0;
 }
+
+// Whether two host paths name the same file or folder.
+bool sameFile(const QString &a, const QString &b);
 
 // Resets GLOBAL and unloads every window.
 void resetProgram();
