@@ -10,7 +10,11 @@ bash tools/deps.sh {build_lock}>&-
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target veltrane
 sample=$root/build/sample
-[ -d "$sample/disc" ] || bash tools/make-sample-disc.sh "$sample"
+# A sample disc cut off while it was being made is made again.
+if [ ! -f "$sample/.complete" ]; then
+    bash tools/make-sample-disc.sh "$sample"
+    touch "$sample/.complete"
+fi
 unlock_build
 echo "Sample disc: $sample/disc   Sample FS98 folder: $sample/FS98"
 
