@@ -8,20 +8,6 @@
 #include <QApplication>
 #include <QFont>
 
-#include <cstdlib>
-#include <memory>
-#include <unistd.h>
-
-namespace {
-
-// The folder the program was started in, as the host names it: its bytes need not be UTF-8.
-QByteArray workingDirectory() {
-    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
-    return path ? QByteArray(path.get()) : QByteArray();
-}
-
-} // namespace
-
 int main(int argc, char *argv[]) {
     // The program takes no arguments, and the toolkit gets none of its options either: only
     // the program's name, so that it still knows its own path.
@@ -33,7 +19,7 @@ int main(int argc, char *argv[]) {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     msgbox::setDefaultTitle(QString::fromUtf8(settings::ApplicationTitle));
 
-    drives::table() = drives::defaultTable(workingDirectory());
+    drives::table() = drives::defaultTable();
 
     form<Startform>().Show();
     const int status = app.exec();

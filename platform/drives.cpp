@@ -10,9 +10,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -589,11 +591,18 @@ QString workingDirectoryLink() {
     return QStringLiteral("/proc/%1/cwd").arg(::getpid());
 }
 
+// The working directory as the host names it: its bytes need not be UTF-8.
+QByteArray workingDirectory() {
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    return path ? QByteArray(path.get()) : QByteArray();
+}
+
 } // namespace
 
-DriveTable defaultTable(const QByteArray &startFolder) {
+DriveTable defaultTable() {
     DriveTable result;
     result.addDrive('C', "/");
+    const QByteArray startFolder = workingDirectory();
     const QString decoded = QFile::decodeName(startFolder);
     const QString folder = QDir::cleanPath(QDir(decoded).absolutePath());
     // A path with bytes that are not UTF-8, in any of its folders, doesn't come back through a

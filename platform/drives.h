@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -86,7 +85,7 @@ private:
 DriveTable &table();
 // The program's default: D: is the folder it was started in (its working directory, as the host
 // names it) and the current drive, C: is "/".
-DriveTable defaultTable(const QByteArray &startFolder);
+DriveTable defaultTable();
 
 QString describe(int number);
 

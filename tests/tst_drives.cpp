@@ -576,7 +576,7 @@ void TestDrives::defaultTableStartsOnTheDisc() {
     const StartFolder start(machine->d(), startFolder);
     TempMachine::writeFile(start.path() + "/Demos/readme.txt", "from the disc");
     TempMachine::makeFolder(start.path() + "/Demos/QXD");
-    drives::DriveTable fresh = drives::defaultTable(StartFolder::current());
+    drives::DriveTable fresh = drives::defaultTable();
 
     QCOMPARE(fresh.currentDrive(), 'D');
     QCOMPARE(fresh.CurDir(), "D:\\");

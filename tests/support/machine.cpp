@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -57,11 +56,6 @@ StartFolder::~StartFolder() {
     ::nftw(top_.constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
-QByteArray StartFolder::current() {
-    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
-    return path ? QByteArray(path.get()) : QByteArray();
-}
-
 TempMachine::TempMachine(const QByteArray &discName) {
     resetProgram();
     if (discName.isEmpty()) {
@@ -69,7 +63,7 @@ TempMachine::TempMachine(const QByteArray &discName) {
         return;
     }
     start_ = std::make_unique<StartFolder>(d_.path(), discName);
-    const drives::Drive disc = *drives::defaultTable(StartFolder::current()).drive('D');
+    const drives::Drive disc = *drives::defaultTable().drive('D');
     drives::table() = machineTable(c_.path(), disc.hostFolder, disc.label);
 }
 

@@ -18,8 +18,6 @@ public:
 
     // The folder, by a link beside the topmost new folder, whatever the bytes of its name.
     QString path() const { return link_; }
-    // The working directory as the host names it.
-    static QByteArray current();
 
 private:
     int earlier_;    // the earlier working directory, open
