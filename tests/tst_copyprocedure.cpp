@@ -59,13 +59,6 @@ QStringList filesIn(const QStringList &entries) {
     return files;
 }
 
-QByteArray contentsOf(const QString &hostPath) {
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
 
 class TestCopyProcedure : public QObject {
@@ -208,10 +201,9 @@ private slots:
         for (const QString &file : absent)
             QVERIFY2(!QFileInfo::exists(fs98_ + "/" + file), qPrintable(file));
         for (const QString &file : filesIn(after)) {
-            const QString contents = QString::fromUtf8(contentsOf(fs98_ + "/" + file));
-            QVERIFY2(contents.startsWith("first ") &&
-                         contents.endsWith("\\" + QFileInfo(file).fileName()),
-                     qPrintable(file + ": " + contents));
+            const QString text = QString::fromUtf8(contents(fs98_ + "/" + file));
+            QVERIFY2(text.startsWith("first ") && text.endsWith("\\" + QFileInfo(file).fileName()),
+                     qPrintable(file + ": " + text));
         }
         QCOMPARE(GLOBAL.MenuCategory, category);
         QCOMPARE(boxes.texts(), QStringList{completion});
@@ -272,7 +264,7 @@ private slots:
         }
         QVERIFY(std::all_of(pointers.begin(), pointers.end(), [](int p) { return p == 11; }));
         for (const QString &file : filesIn(tree(fs98_)))
-            QVERIFY2(contentsOf(fs98_ + "/" + file).startsWith("second "), qPrintable(file));
+            QVERIFY2(contents(fs98_ + "/" + file).startsWith("second "), qPrintable(file));
         QVERIFY(!forms::isLoaded<FormCopy>());
     }
 
@@ -311,7 +303,7 @@ private slots:
         QVERIFY(boxes.texts().last().endsWith(ExistsText));
         int second = 0;
         for (const QString &file : filesIn(tree(fs98_)))
-            second += contentsOf(fs98_ + "/" + file).startsWith("second ");
+            second += contents(fs98_ + "/" + file).startsWith("second ");
         QCOMPARE(second, recopied);
         QCOMPARE(GLOBAL.MenuCategory, QString(""));
         verifyStopped();
@@ -473,9 +465,9 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({"marshls1.bgl", "marshls2.bgl", "marshls3.bgl", "marshls4.bgl",
                               "readme.txt"}));
-        QVERIFY(contentsOf(fs98_ + "/scenery/marshls1.bgl").startsWith("second "));
-        QVERIFY(contentsOf(fs98_ + "/scenery/marshls2.bgl").startsWith("first "));
-        QVERIFY(contentsOf(fs98_ + "/scenery/marshls3.bgl").startsWith("first "));
+        QVERIFY(contents(fs98_ + "/scenery/marshls1.bgl").startsWith("second "));
+        QVERIFY(contents(fs98_ + "/scenery/marshls2.bgl").startsWith("first "));
+        QVERIFY(contents(fs98_ + "/scenery/marshls3.bgl").startsWith("first "));
         QCOMPARE(GLOBAL.MenuCategory, QString(""));
         verifyStopped();
         forms::unload<FormCopy>();
@@ -491,8 +483,8 @@ private slots:
         openAndStart("zvk");
 
         QCOMPARE(boxes.texts(), QStringList({"error number53File not found."}));
-        QVERIFY(contentsOf(fs98_ + "/scenery/marshls2.bgl").startsWith("second "));
-        QVERIFY(contentsOf(fs98_ + "/scenery/marshls3.bgl").startsWith("first "));
+        QVERIFY(contents(fs98_ + "/scenery/marshls2.bgl").startsWith("second "));
+        QVERIFY(contents(fs98_ + "/scenery/marshls3.bgl").startsWith("first "));
         QCOMPARE(tree(fs98_ + "/scenery").size(), 5);
         verifyStopped();
     }
@@ -564,7 +556,7 @@ private slots:
         QCOMPARE(pointers, QList<int>(texts.size(), 11));
         QCOMPARE(tree(fs98_), before);
         for (const QString &file : filesIn(before))
-            QVERIFY2(contentsOf(fs98_ + "/" + file).startsWith("first "), qPrintable(file));
+            QVERIFY2(contents(fs98_ + "/" + file).startsWith("first "), qPrintable(file));
         QCOMPARE(GLOBAL.MenuCategory, QString(""));
         verifyStopped();
         forms::unload<FormCopy>();

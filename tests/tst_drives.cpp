@@ -46,13 +46,6 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
-QByteArray contents(const QString &hostPath) {
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QStringList entries(const QString &hostPath) {
     return QDir(hostPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot);

@@ -26,11 +26,6 @@ QString dosPathOf(const QString &path) {
     return {};
 }
 
-QByteArray contents(const QString &hostPath) {
-    QFile file(hostPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void makeRawFolder(const QString &parent, const QByteArray &name) {
     const QByteArray path = QFile::encodeName(parent) + "/" + name;
     if (::mkdir(path.constData(), 0777) != 0)

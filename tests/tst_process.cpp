@@ -65,11 +65,6 @@ QByteArray realPath(const QString &path) {
                                                                      : QByteArray();
 }
 
-QByteArray contents(const QString &hostPath) {
-    QFile file(hostPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray latin1Name("Sch\xE4tze"); // "Schätze" in Latin-1
 
 QString notStarted(const QString &program, const QString &reason) {

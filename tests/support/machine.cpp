@@ -117,6 +117,11 @@ QString TempMachine::makeFs98(const QString &name) {
     return root;
 }
 
+QByteArray contents(const QString &hostPath) {
+    QFile file(hostPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool sameFile(const QString &a, const QString &b) {
     struct stat first {};
     struct stat second {};

@@ -65,6 +65,9 @@ template <typename T> int number(const std::variant<T, drives::Error> &result) {
     return failed ? failed->number : 0;
 }
 
+// A file's bytes, empty when it can't be read.
+QByteArray contents(const QString &hostPath);
+
 // Whether two host paths name the same file or folder.
 bool sameFile(const QString &a, const QString &b);
 
